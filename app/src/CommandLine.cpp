@@ -1,0 +1,71 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: gunwale [options]\n"
+           "\n"
+           "  --help            show this text and exit\n"
+           "  --version         show the version and exit\n"
+           "  --seed N          seed the random generator (a whole number >= 0)\n"
+           "  --headless        run without a window, sound or GPU\n"
+           "  --frames N        stop after N frames (N >= 1)\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& options = result.options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                result.error = argument + " needs " + what;
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--seed") {
+            const std::string* text = value("a whole number");
+            if (!text) return result;
+            uint64_t seed;
+            if (!ParseNumber(*text, seed)) {
+                result.error = "--seed: '" + *text + "' is not a whole number >= 0";
+                return result;
+            }
+            options.seed = seed;
+        } else if (argument == "--frames") {
+            const std::string* text = value("a number of frames");
+            if (!text) return result;
+            int64_t frames;
+            if (!ParseNumber(*text, frames) || frames < 1) {
+                result.error = "--frames: '" + *text + "' is not a number of frames >= 1";
+                return result;
+            }
+            options.frames = frames;
+        } else {
+            result.error = "unknown option '" + argument + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,255 @@
+#pragma once
+// One declaration of a component's fields serves copying, loading and inspection.
+//
+//     void DeclareFields(Fields& f) override {
+//         f("moveSpeed", moveSpeed);
+//         f("objectTR", objectTR);
+//     }
+//
+// Each declared field is seen as a name, its address and a FieldType that knows how to copy
+// it. Copying remaps handles that point inside the copied tree.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class FieldKind {
+    Int,
+    Float,
+    Bool,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
+    Enum,
+    ObjectRef,
+    NodeRef,
+    ComponentRef,
+    List,
+};
+
+std::string_view FieldKindName(FieldKind kind);
+
+// Maps handles of a copied tree to their copies; a handle outside the tree maps to itself.
+class HandleRemap {
+public:
+    virtual ~HandleRemap() = default;
+    virtual HandleId Object(HandleId original) const = 0;
+    virtual HandleId Component(HandleId original) const = 0;
+};
+
+class FieldType {
+public:
+    explicit FieldType(FieldKind kind) : kind_(kind) {}
+    virtual ~FieldType() = default;
+    FieldKind Kind() const { return kind_; }
+    virtual void Copy(void* destination, const void* source, const HandleRemap& remap) const = 0;
+
+private:
+    FieldKind kind_;
+};
+
+// Enumerations name their values for content: specialise EnumNames<E> with
+//     static constexpr EnumEntry entries[] = {{0, "groundEnemy"}, ...};
+struct EnumEntry {
+    int value;
+    std::string_view name;
+};
+template <class E>
+struct EnumNames;
+
+class EnumFieldType : public FieldType {
+public:
+    EnumFieldType() : FieldType(FieldKind::Enum) {}
+    virtual std::span<const EnumEntry> Entries() const = 0;
+    virtual int Get(const void* field) const = 0;
+    virtual void Set(void* field, int value) const = 0;
+    // The entry's name, or an empty view when the value has none.
+    std::string_view NameOf(int value) const;
+};
+
+class ListFieldType : public FieldType {
+public:
+    ListFieldType() : FieldType(FieldKind::List) {}
+    virtual const FieldType& Element() const = 0;
+    virtual size_t Size(const void* list) const = 0;
+    virtual void Resize(void* list, size_t size) const = 0;
+    virtual void* At(void* list, size_t index) const = 0;
+    const void* At(const void* list, size_t index) const {
+        return At(const_cast<void*>(list), index);
+    }
+    void Copy(void* destination, const void* source, const HandleRemap& remap) const override;
+};
+
+class ComponentRefFieldType : public FieldType {
+public:
+    ComponentRefFieldType() : FieldType(FieldKind::ComponentRef) {}
+    // Whether a component may be the target of this reference.
+    virtual bool Accepts(const engine::Component& component) const = 0;
+    virtual std::string_view TargetTypeName() const = 0;
+    void Copy(void* destination, const void* source, const HandleRemap& remap) const override;
+};
+
+struct Field {
+    std::string_view name;
+    void* value;
+    const FieldType* type;
+};
+
+template <class T>
+const FieldType& FieldTypeOf();
+
+class Fields {
+public:
+    virtual ~Fields() = default;
+
+    template <class T>
+    Fields& operator()(std::string_view name, T& value) {
+        Visit(Field{name, &value, &FieldTypeOf<T>()});
+        return *this;
+    }
+
+protected:
+    virtual void Visit(const Field& field) = 0;
+};
+
+// The declared fields of a component, in declaration order.
+std::vector<Field> CollectFields(engine::Component& component);
+// Copies every declared field of `source` into `destination`, a component of the same type.
+void CopyFields(engine::Component& destination, const engine::Component& source,
+                const HandleRemap& remap);
+
+// ---- field types of the built-in kinds -------------------------------------------------------
+
+namespace detail {
+
+template <class T>
+class ValueFieldType final : public FieldType {
+public:
+    explicit ValueFieldType(FieldKind kind) : FieldType(kind) {}
+    void Copy(void* destination, const void* source, const HandleRemap&) const override {
+        *static_cast<T*>(destination) = *static_cast<const T*>(source);
+    }
+};
+
+template <class E>
+class EnumFieldTypeOf final : public EnumFieldType {
+public:
+    std::span<const EnumEntry> Entries() const override { return EnumNames<E>::entries; }
+    int Get(const void* field) const override {
+        return static_cast<int>(*static_cast<const E*>(field));
+    }
+    void Set(void* field, int value) const override { *static_cast<E*>(field) = static_cast<E>(value); }
+    void Copy(void* destination, const void* source, const HandleRemap&) const override {
+        *static_cast<E*>(destination) = *static_cast<const E*>(source);
+    }
+};
+
+class ObjectRefFieldType final : public FieldType {
+public:
+    explicit ObjectRefFieldType(FieldKind kind) : FieldType(kind) {}
+    void Copy(void* destination, const void* source, const HandleRemap& remap) const override;
+};
+
+template <class T>
+class ComponentRefFieldTypeOf final : public ComponentRefFieldType {
+public:
+    bool Accepts(const engine::Component& component) const override {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    }
+    std::string_view TargetTypeName() const override {
+        if constexpr (requires { T::TypeName; }) {
+            return T::TypeName;
+        } else {
+            return "Component";
+        }
+    }
+};
+
+template <class T>
+class VectorFieldType final : public ListFieldType {
+public:
+    const FieldType& Element() const override { return FieldTypeOf<T>(); }
+    size_t Size(const void* list) const override {
+        return static_cast<const std::vector<T>*>(list)->size();
+    }
+    void Resize(void* list, size_t size) const override {
+        static_cast<std::vector<T>*>(list)->resize(size);
+    }
+    void* At(void* list, size_t index) const override {
+        return &(*static_cast<std::vector<T>*>(list))[index];
+    }
+};
+
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class>
+inline constexpr bool kUnsupportedField = false;
+
+template <class T>
+const FieldType& ValueType(FieldKind kind) {
+    static const ValueFieldType<T> type(kind);
+    return type;
+}
+
+}  // namespace detail
+
+template <class T>
+const FieldType& FieldTypeOf() {
+    if constexpr (std::is_same_v<T, int>) {
+        return detail::ValueType<int>(FieldKind::Int);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return detail::ValueType<float>(FieldKind::Float);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return detail::ValueType<bool>(FieldKind::Bool);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return detail::ValueType<std::string>(FieldKind::String);
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+        return detail::ValueType<Vec2>(FieldKind::Vec2);
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        return detail::ValueType<Vec3>(FieldKind::Vec3);
+    } else if constexpr (std::is_same_v<T, Vec4>) {
+        return detail::ValueType<Vec4>(FieldKind::Vec4);
+    } else if constexpr (std::is_same_v<T, Quat>) {
+        return detail::ValueType<Quat>(FieldKind::Quat);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return detail::ValueType<Color>(FieldKind::Color);
+    } else if constexpr (std::is_enum_v<T>) {
+        static const detail::EnumFieldTypeOf<T> type;
+        return type;
+    } else if constexpr (std::is_same_v<T, Handle<SceneObject>>) {
+        static const detail::ObjectRefFieldType type(FieldKind::ObjectRef);
+        return type;
+    } else if constexpr (std::is_same_v<T, Handle<Node>>) {
+        static const detail::ObjectRefFieldType type(FieldKind::NodeRef);
+        return type;
+    } else if constexpr (detail::IsHandle<T>::value) {
+        static const detail::ComponentRefFieldTypeOf<typename T::Target> type;
+        return type;
+    } else if constexpr (detail::IsVector<T>::value) {
+        static_assert(!std::is_same_v<T, std::vector<bool>>,
+                      "std::vector<bool> has no addressable elements; use a list of int");
+        static const detail::VectorFieldType<typename T::value_type> type;
+        return type;
+    } else {
+        static_assert(detail::kUnsupportedField<T>, "this type cannot be a declared field");
+    }
+}
+
+}  // namespace engine

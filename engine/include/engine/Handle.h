@@ -1,0 +1,83 @@
+#pragma once
+// Weak references to scene objects, nodes and components.
+//
+// A handle is a slot plus the serial number of the thing that was in the slot when the handle
+// was made. Serials are never reused, so once the target is destroyed the handle reads as
+// empty, even after the slot holds something new. Zero means "no target".
+
+#include <cstdint>
+#include <type_traits>
+
+namespace engine {
+
+class SceneObject;
+class Node;
+class Component;
+
+struct HandleId {
+    // Top 8 bits: the scene; low 24 bits: the slot in that scene's table.
+    uint32_t slot = 0;
+    uint32_t serial = 0;
+
+    bool IsNone() const { return serial == 0; }
+    bool operator==(const HandleId&) const = default;
+};
+
+namespace detail {
+SceneObject* ResolveObject(HandleId id);
+Component* ResolveComponent(HandleId id);
+HandleId IdOf(const SceneObject* object);
+HandleId IdOf(const Node* node);
+HandleId IdOf(const Component* component);
+Node* NodeOf(SceneObject* object);
+}  // namespace detail
+
+template <class T>
+class Handle {
+    static_assert(std::is_same_v<T, SceneObject> || std::is_same_v<T, Node> ||
+                      std::is_base_of_v<Component, T>,
+                  "a handle refers to a scene object, a node or a component");
+
+public:
+    using Target = T;
+
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) : id_(target ? detail::IdOf(target) : HandleId{}) {}
+    Handle(T& target) : Handle(&target) {}
+    // A handle to a component type converts to a handle to any of its bases.
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    Handle(const Handle<U>& other) : id_(other.Id()) {}
+
+    static Handle FromId(HandleId id) {
+        Handle h;
+        h.id_ = id;
+        return h;
+    }
+
+    // The target, or nullptr once it has been destroyed.
+    T* Get() const {
+        if (id_.IsNone()) return nullptr;
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            return detail::ResolveObject(id_);
+        } else if constexpr (std::is_same_v<T, Node>) {
+            SceneObject* object = detail::ResolveObject(id_);
+            return object ? detail::NodeOf(object) : nullptr;
+        } else {
+            return static_cast<T*>(detail::ResolveComponent(id_));
+        }
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    HandleId Id() const { return id_; }
+    void Reset() { id_ = {}; }
+
+    bool operator==(const Handle& other) const { return id_ == other.id_; }
+
+private:
+    HandleId id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+namespace {
+Vec3 SafeDivide(Vec3 value, Vec3 by) {
+    auto part = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
+    return {part(value.x, by.x), part(value.y, by.y), part(value.z, by.z)};
+}
+}  // namespace
+
+int Node::SiblingIndex() const {
+    if (!parent_) return object_->scene().RootIndex(*object_);
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+bool Node::IsChildOf(const Node& ancestor) const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == &ancestor) return true;
+    }
+    return false;
+}
+
+void Node::SetParent(Node* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    object_->scene().Reparent(*object_, parent ? &parent->object() : nullptr, keepWorld);
+}
+
+void Node::AttachTo(Node* parent) {
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    MarkWorldDirty();
+}
+
+void Node::Detach() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        parent_ = nullptr;
+    }
+    MarkWorldDirty();
+}
+
+void Node::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Node* child : children_) child->MarkWorldDirty();
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    MarkWorldDirty();
+}
+
+void Node::SetLocalRotation(Quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkWorldDirty();
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    MarkWorldDirty();
+}
+
+void Node::UpdateWorld() const {
+    if (!worldDirty_) return;
+    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1), localScale_);
+    if (parent_) {
+        localToWorld_ = parent_->LocalToWorld() * local;
+        worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
+        lossyScale_ = parent_->LossyScale() * localScale_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldDirty_ = false;
+}
+
+const Mat4& Node::LocalToWorld() const {
+    UpdateWorld();
+    return localToWorld_;
+}
+
+Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
+
+Quat Node::Rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
+
+Vec3 Node::LossyScale() const {
+    UpdateWorld();
+    return lossyScale_;
+}
+
+void Node::SetPosition(Vec3 position) {
+    if (parent_) {
+        SetLocalPosition(parent_->InverseTransformPoint(position));
+    } else {
+        SetLocalPosition(position);
+    }
+}
+
+void Node::SetRotation(Quat rotation) {
+    if (parent_) {
+        SetLocalRotation(glm::inverse(parent_->Rotation()) * rotation);
+    } else {
+        SetLocalRotation(rotation);
+    }
+}
+
+void Node::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Node::Translate(Vec3 offset, Space space) {
+    Vec3 worldOffset = space == Space::Self ? Rotation() * offset : offset;
+    SetPosition(Position() + worldOffset);
+}
+
+void Node::Rotate(Vec3 degrees, Space space) {
+    Quat turn = EulerRotation(degrees);
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+void Node::Rotate(Vec3 axisVector, float degrees, Space space) {
+    Quat turn = AngleAxis(degrees, axisVector);
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+void Node::LookAt(Vec3 worldPoint, Vec3 up) {
+    Vec3 direction = worldPoint - Position();
+    if (glm::length(direction) < 1e-6f) return;
+    SetRotation(LookRotation(direction, up));
+}
+
+void Node::MoveUnder(Node* parent, bool keepWorld) {
+    Vec3 position = Position();
+    Quat rotation = Rotation();
+    Vec3 scale = LossyScale();
+    Detach();
+    AttachTo(parent);
+    if (!keepWorld) return;
+    SetPositionAndRotation(position, rotation);
+    SetLocalScale(parent ? SafeDivide(scale, parent->LossyScale()) : scale);
+}
+
+}  // namespace engine

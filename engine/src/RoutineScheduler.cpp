@@ -1,0 +1,204 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Component.h"
+#include "engine/FramePool.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+uint32_t NextRoutineSerial() {
+    static uint32_t serial = 0;
+    if (++serial == 0) ++serial;
+    return serial;
+}
+
+// Seconds waits are compared with this slack so that a wait of exactly the elapsed time is
+// not pushed to the next frame by rounding in the clock.
+constexpr double kTimeSlack = 1e-7;
+
+bool Later(const auto& a, const auto& b) {
+    return a.wake != b.wake ? a.wake > b.wake : a.order > b.order;
+}
+
+}  // namespace
+
+// ---- Routine and its promise ----------------------------------------------------------------
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = other.handle_;
+        other.handle_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+void* RoutinePromise::operator new(std::size_t size) { return FramePool::Allocate(size); }
+
+void RoutinePromise::operator delete(void* block, std::size_t size) { FramePool::Free(block, size); }
+
+void RoutinePromise::unhandled_exception() {
+    std::string where = owner ? Log::Join(owner->Type().name, " on '", owner->object().Path(), "'")
+                              : std::string("a routine");
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("routine of ", where, " ended by an exception: ", error.what());
+    } catch (...) {
+        Log::Error("routine of ", where, " ended by an exception of unknown type");
+    }
+}
+
+void Wait::Seconds::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
+    routine.promise().scheduler->WaitSeconds(routine.promise(), seconds);
+}
+void Wait::NextFrame::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
+    routine.promise().scheduler->WaitNextFrame(routine.promise());
+}
+void Wait::EndOfFrame::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
+    routine.promise().scheduler->WaitEndOfFrame(routine.promise());
+}
+void Wait::PhysicsStep::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
+    routine.promise().scheduler->WaitPhysicsStep(routine.promise());
+}
+
+// ---- the scheduler --------------------------------------------------------------------------
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Slot& slot : slots_) {
+        if (slot.routine) Finish(*slot.routine);
+    }
+}
+
+RoutinePromise* RoutineScheduler::Find(RoutineId id) const {
+    if (id.IsNone() || id.slot >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.slot];
+    return slot.serial == id.serial ? slot.routine : nullptr;
+}
+
+RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
+    auto handle = routine.Release();
+    if (!handle) return {};
+    RoutinePromise& promise = handle.promise();
+
+    uint32_t index = freeHead_;
+    if (index != 0) {
+        freeHead_ = slots_[index].nextFree;
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    RoutineId id{index, NextRoutineSerial()};
+    slots_[index] = Slot{&promise, id.serial, 0};
+    ++running_;
+
+    promise.scheduler = this;
+    promise.owner = &owner;
+    promise.id = id;
+    promise.nextOfOwner = owner.routines_;
+    if (owner.routines_) owner.routines_->previousOfOwner = &promise;
+    owner.routines_ = &promise;
+
+    Resume(id);  // the first pass runs inside the start call
+    return id;
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    RoutinePromise* routine = Find(id);
+    if (!routine) return;
+    if (routine->running) {
+        // It is stopping itself, directly or through its owner; end it when it suspends.
+        routine->stopRequested = true;
+    } else {
+        Finish(*routine);
+    }
+}
+
+void RoutineScheduler::StopAll(Component& owner) {
+    RoutinePromise* routine = owner.routines_;
+    while (routine) {
+        RoutinePromise* next = routine->nextOfOwner;
+        Stop(routine->id);
+        routine = next;
+    }
+}
+
+void RoutineScheduler::Finish(RoutinePromise& routine) {
+    if (Component* owner = routine.owner) {
+        if (routine.previousOfOwner) {
+            routine.previousOfOwner->nextOfOwner = routine.nextOfOwner;
+        } else {
+            owner->routines_ = routine.nextOfOwner;
+        }
+        if (routine.nextOfOwner) routine.nextOfOwner->previousOfOwner = routine.previousOfOwner;
+    }
+    Slot& slot = slots_[routine.id.slot];
+    slot = Slot{nullptr, 0, freeHead_};
+    freeHead_ = routine.id.slot;
+    --running_;
+    std::coroutine_handle<RoutinePromise>::from_promise(routine).destroy();
+}
+
+void RoutineScheduler::Resume(RoutineId id) {
+    RoutinePromise* routine = Find(id);
+    if (!routine || routine->running) return;
+    auto handle = std::coroutine_handle<RoutinePromise>::from_promise(*routine);
+    routine->running = true;
+    handle.resume();
+    routine->running = false;
+    if (handle.done() || routine->stopRequested) Finish(*routine);
+}
+
+void RoutineScheduler::WaitSeconds(RoutinePromise& routine, double seconds) {
+    // Stopped routines leave their entries behind; drop them before they pile up.
+    if (timed_.size() > 2 * running_ + 64) {
+        std::erase_if(timed_, [this](const Timed& entry) { return !Find(entry.id); });
+        std::make_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
+    }
+    timed_.push_back(Timed{now_ + seconds, nextOrder_++, routine.id});
+    std::push_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
+}
+
+void RoutineScheduler::ResumeList(std::vector<RoutineId>& list) {
+    // Routines that wait again while the list runs go to the fresh list, for the next turn.
+    resuming_.swap(list);
+    for (RoutineId id : resuming_) Resume(id);
+    resuming_.clear();
+}
+
+void RoutineScheduler::ResumeNextFrame() { ResumeList(nextFrame_); }
+void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrame_); }
+void RoutineScheduler::ResumePhysicsStep() { ResumeList(physicsStep_); }
+
+void RoutineScheduler::ResumeDueSeconds() {
+    // Only waits begun before this pass may end in it; a routine that waits 0 seconds from
+    // inside the pass resumes next frame.
+    const uint64_t orderLimit = nextOrder_;
+    while (!timed_.empty() && timed_.front().wake <= now_ + kTimeSlack) {
+        std::pop_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
+        Timed due = timed_.back();
+        timed_.pop_back();
+        if (due.order >= orderLimit) {
+            deferred_.push_back(due);
+            continue;
+        }
+        Resume(due.id);
+    }
+    for (const Timed& entry : deferred_) {
+        timed_.push_back(entry);
+        std::push_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
+    }
+    deferred_.clear();
+}
+
+}  // namespace engine
