@@ -17,7 +17,8 @@ int RunHeadless(const Options& options) {
     engine::Scene scene;
     if (options.seed) scene.random().Seed(*options.seed);
     const int64_t frames = options.frames.value_or(1);
-    for (int64_t frame = 0; frame < frames; ++frame) scene.Frame(kHeadlessFrameSeconds);
+    for (int64_t frame = 0; frame < frames; ++frame)
+        scene.Frame(kHeadlessFrameSeconds);
     engine::Log::Info("ran ", frames, " headless frames");
     return 0;
 }

@@ -10,10 +10,18 @@ Component::~Component() {
     if (routines_ && object_) object_->scene().routines().StopAll(*this);
 }
 
-Node& Component::node() const { return object_->node(); }
-Scene& Component::scene() const { return object_->scene(); }
-const Time& Component::time() const { return scene().time(); }
-Random& Component::random() const { return scene().random(); }
+Node& Component::node() const {
+    return object_->node();
+}
+Scene& Component::scene() const {
+    return object_->scene();
+}
+const Time& Component::time() const {
+    return scene().time();
+}
+Random& Component::random() const {
+    return scene().random();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -35,9 +43,13 @@ RoutineId Component::StartRoutine(Routine routine) {
     return scene().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId routine) { scene().routines().Stop(routine); }
+void Component::StopRoutine(RoutineId routine) {
+    scene().routines().Stop(routine);
+}
 
-void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    scene().routines().StopAll(*this);
+}
 
 bool Component::IsRoutineRunning(RoutineId routine) const {
     return scene().routines().IsRunning(routine);

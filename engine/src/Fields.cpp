@@ -8,20 +8,34 @@ namespace engine {
 
 std::string_view FieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Int: return "integer";
-        case FieldKind::Float: return "number";
-        case FieldKind::Bool: return "boolean";
-        case FieldKind::String: return "string";
-        case FieldKind::Vec2: return "2-component vector";
-        case FieldKind::Vec3: return "3-component vector";
-        case FieldKind::Vec4: return "4-component vector";
-        case FieldKind::Quat: return "rotation";
-        case FieldKind::Color: return "colour";
-        case FieldKind::Enum: return "enumeration value";
-        case FieldKind::ObjectRef: return "object reference";
-        case FieldKind::NodeRef: return "node reference";
-        case FieldKind::ComponentRef: return "component reference";
-        case FieldKind::List: return "list";
+        case FieldKind::Int:
+            return "integer";
+        case FieldKind::Float:
+            return "number";
+        case FieldKind::Bool:
+            return "boolean";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Vec2:
+            return "2-component vector";
+        case FieldKind::Vec3:
+            return "3-component vector";
+        case FieldKind::Vec4:
+            return "4-component vector";
+        case FieldKind::Quat:
+            return "rotation";
+        case FieldKind::Color:
+            return "colour";
+        case FieldKind::Enum:
+            return "enumeration value";
+        case FieldKind::ObjectRef:
+            return "object reference";
+        case FieldKind::NodeRef:
+            return "node reference";
+        case FieldKind::ComponentRef:
+            return "component reference";
+        case FieldKind::List:
+            return "list";
     }
     return "?";
 }
@@ -37,7 +51,8 @@ void ListFieldType::Copy(void* destination, const void* source, const HandleRema
     size_t size = Size(source);
     Resize(destination, size);
     const FieldType& element = Element();
-    for (size_t i = 0; i < size; ++i) element.Copy(At(destination, i), At(source, i), remap);
+    for (size_t i = 0; i < size; ++i)
+        element.Copy(At(destination, i), At(source, i), remap);
 }
 
 void ComponentRefFieldType::Copy(void* destination, const void* source,
@@ -74,7 +89,8 @@ void CopyFields(Component& destination, const Component& source, const HandleRem
         throw std::logic_error("a component declared different fields for two instances of " +
                                std::string(source.Type().name));
     }
-    for (size_t i = 0; i < to.size(); ++i) to[i].type->Copy(to[i].value, from[i].value, remap);
+    for (size_t i = 0; i < to.size(); ++i)
+        to[i].type->Copy(to[i].value, from[i].value, remap);
 }
 
 }  // namespace engine

@@ -47,6 +47,8 @@ void Free(void* block, std::size_t size) {
     freeLists[index] = free;
 }
 
-std::size_t HeapBlocks() { return heapBlocks; }
+std::size_t HeapBlocks() {
+    return heapBlocks;
+}
 
 }  // namespace engine::FramePool

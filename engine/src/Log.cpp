@@ -13,10 +13,14 @@ Log::Sink& CurrentSink() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -33,7 +37,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 LogCapture::LogCapture() {
     Log::SetSink([this](LogLevel level, std::string_view message) {
@@ -41,6 +47,8 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink({}); }
+LogCapture::~LogCapture() {
+    Log::SetSink({});
+}
 
 }  // namespace engine

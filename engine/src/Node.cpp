@@ -49,7 +49,8 @@ void Node::Detach() {
 void Node::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
-    for (Node* child : children_) child->MarkWorldDirty();
+    for (Node* child : children_)
+        child->MarkWorldDirty();
 }
 
 void Node::SetLocalPosition(Vec3 position) {
@@ -88,7 +89,9 @@ const Mat4& Node::LocalToWorld() const {
     return localToWorld_;
 }
 
-Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Node::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 Quat Node::Rotation() const {
     UpdateWorld();

@@ -20,11 +20,14 @@ uint32_t Random::NextU32() {
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
-float Random::Value() { return static_cast<float>(NextU32() * (1.0 / 4294967295.0)); }
+float Random::Value() {
+    return static_cast<float>(NextU32() * (1.0 / 4294967295.0));
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     double t = NextU32() * (1.0 / 4294967295.0);
-    return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * t);
+    return static_cast<float>(minInclusive +
+                              (static_cast<double>(maxInclusive) - minInclusive) * t);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

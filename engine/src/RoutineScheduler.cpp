@@ -43,9 +43,13 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-void* RoutinePromise::operator new(std::size_t size) { return FramePool::Allocate(size); }
+void* RoutinePromise::operator new(std::size_t size) {
+    return FramePool::Allocate(size);
+}
 
-void RoutinePromise::operator delete(void* block, std::size_t size) { FramePool::Free(block, size); }
+void RoutinePromise::operator delete(void* block, std::size_t size) {
+    FramePool::Free(block, size);
+}
 
 void RoutinePromise::unhandled_exception() {
     std::string where = owner ? Log::Join(owner->Type().name, " on '", owner->object().Path(), "'")
@@ -172,13 +176,20 @@ void RoutineScheduler::WaitSeconds(RoutinePromise& routine, double seconds) {
 void RoutineScheduler::ResumeList(std::vector<RoutineId>& list) {
     // Routines that wait again while the list runs go to the fresh list, for the next turn.
     resuming_.swap(list);
-    for (RoutineId id : resuming_) Resume(id);
+    for (RoutineId id : resuming_)
+        Resume(id);
     resuming_.clear();
 }
 
-void RoutineScheduler::ResumeNextFrame() { ResumeList(nextFrame_); }
-void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrame_); }
-void RoutineScheduler::ResumePhysicsStep() { ResumeList(physicsStep_); }
+void RoutineScheduler::ResumeNextFrame() {
+    ResumeList(nextFrame_);
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeList(endOfFrame_);
+}
+void RoutineScheduler::ResumePhysicsStep() {
+    ResumeList(physicsStep_);
+}
 
 void RoutineScheduler::ResumeDueSeconds() {
     // Only waits begun before this pass may end in it; a routine that waits 0 seconds from

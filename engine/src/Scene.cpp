@@ -27,7 +27,9 @@ uint8_t ClaimSceneId(Scene* scene) {
     throw std::runtime_error("more than 255 scenes exist at once");
 }
 
-Scene* SceneOf(HandleId id) { return scenes[id.slot >> detail::kSlotBits]; }
+Scene* SceneOf(HandleId id) {
+    return scenes[id.slot >> detail::kSlotBits];
+}
 
 // Keeps the accumulator from missing a step to rounding when the frame time is an exact
 // multiple of the step.
@@ -51,10 +53,18 @@ Component* detail::ResolveComponent(HandleId id) {
     return scene ? scene->FindComponent(id) : nullptr;
 }
 
-HandleId detail::IdOf(const SceneObject* object) { return object->Id(); }
-HandleId detail::IdOf(const Node* node) { return node->object().Id(); }
-HandleId detail::IdOf(const Component* component) { return component->Id(); }
-Node* detail::NodeOf(SceneObject* object) { return &object->node(); }
+HandleId detail::IdOf(const SceneObject* object) {
+    return object->Id();
+}
+HandleId detail::IdOf(const Node* node) {
+    return node->object().Id();
+}
+HandleId detail::IdOf(const Component* component) {
+    return component->Id();
+}
+Node* detail::NodeOf(SceneObject* object) {
+    return &object->node();
+}
 
 Scene::Scene()
     : sceneId_(ClaimSceneId(this)),
@@ -63,14 +73,20 @@ Scene::Scene()
 
 Scene::~Scene() {
     // Live objects leave as they would at the end of a frame; templates never ran.
-    while (!roots_.empty()) DestroyTree(*roots_.front(), true);
-    while (!templateRoots_.empty()) DestroyTree(*templateRoots_.front(), false);
+    while (!roots_.empty())
+        DestroyTree(*roots_.front(), true);
+    while (!templateRoots_.empty())
+        DestroyTree(*templateRoots_.front(), false);
     systems_.clear();
     scenes[sceneId_] = nullptr;
 }
 
-SceneObject* Scene::FindObject(HandleId id) const { return objects_->Find(id); }
-Component* Scene::FindComponent(HandleId id) const { return components_->Find(id); }
+SceneObject* Scene::FindObject(HandleId id) const {
+    return objects_->Find(id);
+}
+Component* Scene::FindComponent(HandleId id) const {
+    return components_->Find(id);
+}
 
 // ---- guarded calls --------------------------------------------------------------------------
 
@@ -240,7 +256,8 @@ void Scene::EnableComponent(Component& component) {
 void Scene::DisableComponent(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
-    for (int phase = 0; phase < kPhaseCount; ++phase) RemoveFrom(Phase(phase), component);
+    for (int phase = 0; phase < kPhaseCount; ++phase)
+        RemoveFrom(Phase(phase), component);
     Call(component, "OnDisabled", [&] { component.OnDisabled(); });
 }
 
@@ -287,7 +304,9 @@ void Scene::CompactDispatchLists() {
 
 // ---- the frame ------------------------------------------------------------------------------
 
-void Scene::AddSystem(std::unique_ptr<SceneSystem> system) { systems_.push_back(std::move(system)); }
+void Scene::AddSystem(std::unique_ptr<SceneSystem> system) {
+    systems_.push_back(std::move(system));
+}
 
 void Scene::Frame(float realSeconds) {
     float real = std::clamp(realSeconds, 0.0f, Time::kMaxFrameDelta);
@@ -362,11 +381,14 @@ void Scene::Dispatch(Phase phase) {
             case kPhysicsStep:
                 Call(*component, "OnPhysicsStep", [&] { component->OnPhysicsStep(); });
                 break;
-            case kFrame: Call(*component, "OnFrame", [&] { component->OnFrame(); }); break;
+            case kFrame:
+                Call(*component, "OnFrame", [&] { component->OnFrame(); });
+                break;
             case kAfterFrame:
                 Call(*component, "OnAfterFrame", [&] { component->OnAfterFrame(); });
                 break;
-            default: break;
+            default:
+                break;
         }
         if (component->skippedHooks_ & skipBit) RemoveFrom(phase, *component);
     }
@@ -426,7 +448,8 @@ void Scene::DestroyTree(SceneObject& object, bool runHooks) {
     if (runHooks) {
         for (size_t i = 0; i < object.components_.size(); ++i) {
             Component& component = *object.components_[i];
-            if (component.created_) Call(component, "OnDestroyed", [&] { component.OnDestroyed(); });
+            if (component.created_)
+                Call(component, "OnDestroyed", [&] { component.OnDestroyed(); });
         }
     }
     destroyChildren();  // a hook may have added some
@@ -437,7 +460,8 @@ void Scene::DestroyTree(SceneObject& object, bool runHooks) {
         std::erase(object.isTemplate_ ? templateRoots_ : roots_, &object);
     }
     for (auto& component : object.components_) {
-        for (int phase = 0; phase < kPhaseCount; ++phase) RemoveFrom(Phase(phase), *component);
+        for (int phase = 0; phase < kPhaseCount; ++phase)
+            RemoveFrom(Phase(phase), *component);
         routines_.StopAll(*component);
         components_->Erase(component->id_);
     }

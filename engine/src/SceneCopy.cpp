@@ -63,13 +63,15 @@ SceneObject& Scene::Copy(const SceneObject& original, SceneObject* parent, bool 
             map.AddComponent(component->id_, copy.id_);
             componentPairs.emplace_back(component.get(), &copy);
         }
-        for (const Node* child : from.node_.children_) self(self, *child->object_, &to);
+        for (const Node* child : from.node_.children_)
+            self(self, *child->object_, &to);
         return to;
     };
     SceneObject& root = copyTree(copyTree, original, parent);
 
     map.Seal();
-    for (auto [from, to] : componentPairs) CopyFields(*to, *from, map);
+    for (auto [from, to] : componentPairs)
+        CopyFields(*to, *from, map);
     return root;
 }
 

@@ -12,7 +12,8 @@ SceneObject::~SceneObject() = default;
 
 std::string SceneObject::Path() const {
     std::string path = name_;
-    for (const Node* n = node_.Parent(); n; n = n->Parent()) path = n->object().name_ + "/" + path;
+    for (const Node* n = node_.Parent(); n; n = n->Parent())
+        path = n->object().name_ + "/" + path;
     return path;
 }
 

@@ -1,1 +1,56 @@
+#include "CommandLine.h"
+
 #include <gtest/gtest.h>
+
+#include "Run.h"
+
+using app::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto result = ParseCommandLine({"--headless", "--frames", "12", "--seed", "42"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(result.options.frames, 12);
+    EXPECT_EQ(result.options.seed, 42u);
+    EXPECT_FALSE(result.options.help);
+}
+
+TEST(CommandLine, NamesWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a number of frames"},
+        {{"--frames", "0"}, "--frames: '0' is not a number of frames >= 1"},
+        {{"--frames", "12x"}, "--frames: '12x' is not a number of frames >= 1"},
+        {{"--seed", "-3"}, "--seed: '-3' is not a whole number >= 0"},
+        {{"--seed"}, "--seed needs a whole number"},
+        {{"--fly"}, "unknown option '--fly'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
+    }
+}
+
+TEST(CommandLine, ExitStatusSaysHowItWent) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0},
+        {{"--version"}, 0},
+        {{"--headless", "--frames", "3", "--seed", "7"}, 0},
+        {{"--bogus"}, 2},
+        {{"--frames", "3"}, 2},  // no window backend yet
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int status = app::Run(c.arguments);
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.arguments.front();
+    }
+}

@@ -16,17 +16,17 @@ struct ComponentType {
 
     template <class T>
     static const ComponentType& Of() {
-        static const ComponentType type{T::TypeName,
-                                        []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+        static const ComponentType type{
+            T::TypeName, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
         return type;
     }
 };
 
 }  // namespace engine
 
-#define GUNWALE_COMPONENT(ClassName)                                        \
-public:                                                                     \
-    static constexpr std::string_view TypeName = #ClassName;                \
-    const ::engine::ComponentType& Type() const override {                  \
-        return ::engine::ComponentType::Of<ClassName>();                    \
+#define GUNWALE_COMPONENT(ClassName)                         \
+public:                                                      \
+    static constexpr std::string_view TypeName = #ClassName; \
+    const ::engine::ComponentType& Type() const override {   \
+        return ::engine::ComponentType::Of<ClassName>();     \
     }

@@ -117,14 +117,16 @@ public:
 
     void Clear() {
         if (invoking_ > 0) {
-            for (auto& h : handlers_) h = Handler{};
+            for (auto& h : handlers_)
+                h = Handler{};
         } else {
             handlers_.clear();
         }
     }
     size_t Count() const {
         size_t n = 0;
-        for (auto& h : handlers_) n += h ? 1 : 0;
+        for (auto& h : handlers_)
+            n += h ? 1 : 0;
         return n;
     }
 

@@ -148,7 +148,9 @@ public:
     int Get(const void* field) const override {
         return static_cast<int>(*static_cast<const E*>(field));
     }
-    void Set(void* field, int value) const override { *static_cast<E*>(field) = static_cast<E>(value); }
+    void Set(void* field, int value) const override {
+        *static_cast<E*>(field) = static_cast<E>(value);
+    }
     void Copy(void* destination, const void* source, const HandleRemap&) const override {
         *static_cast<E*>(destination) = *static_cast<const E*>(source);
     }

@@ -29,7 +29,9 @@ inline constexpr Vec3 Up{0, 1, 0};
 inline constexpr Vec3 Forward{0, 0, 1};
 }  // namespace axis
 
-inline Quat IdentityRotation() { return Quat(1, 0, 0, 0); }
+inline Quat IdentityRotation() {
+    return Quat(1, 0, 0, 0);
+}
 
 // The rotation of Euler angles in degrees: roll about Z first, then pitch about X, then yaw
 // about Y.

@@ -24,7 +24,9 @@ public:
     Node* Parent() const { return parent_; }
     const std::vector<Node*>& Children() const { return children_; }
     size_t ChildCount() const { return children_.size(); }
-    Node* Child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Node* Child(size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     int SiblingIndex() const;
     bool IsChildOf(const Node& ancestor) const;
     // Moves this node under `parent` (nullptr: the scene root). With `keepWorld` the node
@@ -66,7 +68,9 @@ public:
 
     const Mat4& LocalToWorld() const;
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-    Vec3 TransformPoint(Vec3 localPoint) const { return Vec3(LocalToWorld() * Vec4(localPoint, 1)); }
+    Vec3 TransformPoint(Vec3 localPoint) const {
+        return Vec3(LocalToWorld() * Vec4(localPoint, 1));
+    }
     Vec3 InverseTransformPoint(Vec3 worldPoint) const {
         return Vec3(WorldToLocal() * Vec4(worldPoint, 1));
     }

@@ -14,9 +14,9 @@ struct Time {
     float deltaTime = 0;          // scaled seconds this frame
     float unscaledDeltaTime = 0;  // real seconds this frame, clamped
     float fixedDeltaTime = kFixedDeltaTime;
-    double time = 0;              // scaled seconds since the scene began
+    double time = 0;  // scaled seconds since the scene began
     double unscaledTime = 0;
-    double fixedTime = 0;         // scaled seconds of physics steps taken
+    double fixedTime = 0;  // scaled seconds of physics steps taken
     uint64_t frameCount = 0;
     uint64_t physicsStepCount = 0;
     bool inPhysicsStep = false;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Debug with AddressSanitizer and UndefinedBehaviorSanitizer,
+# runs every test, and checks the formatting. Any failure or sanitizer report fails it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh build/test Debug -DGUNWALE_SANITIZE=ON
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build/test --output-on-failure --no-tests=error -j"$(nproc)"
+scripts/check-format.sh
+echo "test.sh: all checks passed"
