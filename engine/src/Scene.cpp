@@ -457,7 +457,10 @@ void Scene::DestroyTree(SceneObject& object, bool runHooks) {
     if (object.node_.parent_) {
         object.node_.Detach();
     } else {
-        std::erase(object.isTemplate_ ? templateRoots_ : roots_, &object);
+        // The newest roots are the likeliest to go (spawned effects, wrecks): search from the
+        // back.
+        auto& roots = object.isTemplate_ ? templateRoots_ : roots_;
+        roots.erase(std::find(roots.rbegin(), roots.rend(), &object).base() - 1);
     }
     for (auto& component : object.components_) {
         for (int phase = 0; phase < kPhaseCount; ++phase)

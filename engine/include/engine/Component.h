@@ -19,6 +19,7 @@
 #include "engine/ComponentType.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/Operations.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     virtual const ComponentType& Type() const = 0;
     // Names every field that content may set and that a copy carries over.
     virtual void DeclareFields(Fields& fields) {}
+    // Names the operations that content may bind buttons and event lists to.
+    virtual void DeclareOperations(Operations& operations) {}
 
     SceneObject& object() const { return *object_; }
     Node& node() const;

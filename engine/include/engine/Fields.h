@@ -20,6 +20,17 @@
 
 namespace engine {
 
+class Asset;
+class EventList;
+template <class T>
+class AssetRef;
+
+// A file under the content folder, named relative to it (a sprite, a sound clip).
+struct ContentPath {
+    std::string path;
+    bool operator==(const ContentPath&) const = default;
+};
+
 enum class FieldKind {
     Int,
     Float,
@@ -34,6 +45,9 @@ enum class FieldKind {
     ObjectRef,
     NodeRef,
     ComponentRef,
+    AssetRef,
+    EventList,
+    ContentPath,
     List,
 };
 
@@ -98,6 +112,19 @@ public:
     virtual std::string_view TargetTypeName() const = 0;
     void Copy(void* destination, const void* source, const HandleRemap& remap) const override;
 };
+
+class AssetRefFieldType : public FieldType {
+public:
+    AssetRefFieldType() : FieldType(FieldKind::AssetRef) {}
+    virtual bool Accepts(const Asset& asset) const = 0;
+    virtual std::string_view TargetTypeName() const = 0;
+    virtual const Asset* Get(const void* field) const = 0;
+    // `asset` must be accepted.
+    virtual void Set(void* field, const Asset* asset) const = 0;
+};
+
+// Defined with EventList: copies remap each binding's target.
+const FieldType& EventListFieldType();
 
 struct Field {
     std::string_view name;
@@ -178,6 +205,24 @@ public:
 };
 
 template <class T>
+class AssetRefFieldTypeOf final : public AssetRefFieldType {
+public:
+    bool Accepts(const Asset& asset) const override {
+        return dynamic_cast<const T*>(&asset) != nullptr;
+    }
+    std::string_view TargetTypeName() const override { return T::TypeName; }
+    const Asset* Get(const void* field) const override {
+        return static_cast<const AssetRef<T>*>(field)->Get();
+    }
+    void Set(void* field, const Asset* asset) const override {
+        *static_cast<AssetRef<T>*>(field) = AssetRef<T>(dynamic_cast<const T*>(asset));
+    }
+    void Copy(void* destination, const void* source, const HandleRemap&) const override {
+        *static_cast<AssetRef<T>*>(destination) = *static_cast<const AssetRef<T>*>(source);
+    }
+};
+
+template <class T>
 class VectorFieldType final : public ListFieldType {
 public:
     const FieldType& Element() const override { return FieldTypeOf<T>(); }
@@ -196,6 +241,10 @@ template <class T>
 struct IsHandle : std::false_type {};
 template <class T>
 struct IsHandle<Handle<T>> : std::true_type {};
+template <class T>
+struct IsAssetRef : std::false_type {};
+template <class T>
+struct IsAssetRef<AssetRef<T>> : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
@@ -232,6 +281,13 @@ const FieldType& FieldTypeOf() {
         return detail::ValueType<Quat>(FieldKind::Quat);
     } else if constexpr (std::is_same_v<T, Color>) {
         return detail::ValueType<Color>(FieldKind::Color);
+    } else if constexpr (std::is_same_v<T, ContentPath>) {
+        return detail::ValueType<ContentPath>(FieldKind::ContentPath);
+    } else if constexpr (std::is_same_v<T, EventList>) {
+        return EventListFieldType();
+    } else if constexpr (detail::IsAssetRef<T>::value) {
+        static const detail::AssetRefFieldTypeOf<typename T::Target> type;
+        return type;
     } else if constexpr (std::is_enum_v<T>) {
         static const detail::EnumFieldTypeOf<T> type;
         return type;

@@ -34,8 +34,9 @@ Node* NodeOf(SceneObject* object);
 
 template <class T>
 class Handle {
-    static_assert(std::is_same_v<T, SceneObject> || std::is_same_v<T, Node> ||
-                      std::is_base_of_v<Component, T>,
+    // disjunction stops at the first match, so SceneObject and Node may be incomplete here.
+    static_assert(std::disjunction_v<std::is_same<T, SceneObject>, std::is_same<T, Node>,
+                                     std::is_base_of<Component, T>>,
                   "a handle refers to a scene object, a node or a component");
 
 public:
