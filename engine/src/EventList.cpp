@@ -9,16 +9,23 @@ namespace engine {
 
 std::string_view ArgumentKindName(ArgumentKind kind) {
     switch (kind) {
-        case ArgumentKind::None: return "nothing";
-        case ArgumentKind::Int: return "an integer";
-        case ArgumentKind::Float: return "a number";
-        case ArgumentKind::Bool: return "a boolean";
-        case ArgumentKind::String: return "a string";
+        case ArgumentKind::None:
+            return "nothing";
+        case ArgumentKind::Int:
+            return "an integer";
+        case ArgumentKind::Float:
+            return "a number";
+        case ArgumentKind::Bool:
+            return "a boolean";
+        case ArgumentKind::String:
+            return "a string";
     }
     return "?";
 }
 
-ArgumentKind KindOf(const Argument& argument) { return static_cast<ArgumentKind>(argument.index()); }
+ArgumentKind KindOf(const Argument& argument) {
+    return static_cast<ArgumentKind>(argument.index());
+}
 
 bool ConvertArgument(const Argument& from, ArgumentKind to, Argument& converted) {
     ArgumentKind kind = KindOf(from);
@@ -82,7 +89,8 @@ void EventList::Invoke(const Argument& value) const {
     for (const Binding& binding : bindings_) {
         Component* target = binding.target.Get();
         if (!target || !binding.operation.call) continue;
-        const Argument& supplied = KindOf(binding.argument) != ArgumentKind::None ? binding.argument : value;
+        const Argument& supplied =
+            KindOf(binding.argument) != ArgumentKind::None ? binding.argument : value;
         Argument argument;
         if (!ConvertArgument(supplied, binding.operation.parameter, argument)) {
             Log::Error("cannot call ", target->Type().name, ".", binding.operation.name, " on '",

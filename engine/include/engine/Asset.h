@@ -66,9 +66,9 @@ private:
 
 }  // namespace engine
 
-#define GUNWALE_ASSET(ClassName)                                         \
-public:                                                                  \
-    static constexpr std::string_view TypeName = #ClassName;             \
-    const ::engine::AssetType& Type() const override {                   \
-        return ::engine::AssetType::Of<ClassName>();                     \
+#define GUNWALE_ASSET(ClassName)                             \
+public:                                                      \
+    static constexpr std::string_view TypeName = #ClassName; \
+    const ::engine::AssetType& Type() const override {       \
+        return ::engine::AssetType::Of<ClassName>();         \
     }

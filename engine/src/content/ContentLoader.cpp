@@ -85,20 +85,23 @@ public:
 
     LoadedContent Load() {
         ParseFiles();
-        for (auto& [name, doc] : templates_) Expand(doc);
+        for (auto& [name, doc] : templates_)
+            Expand(doc);
         if (scene_doc_) Expand(*scene_doc_);
         MakeAssets();
         BuildTemplates();
         FillAssets();
         FillComponents();
         if (problems_.Empty()) {
-            for (const auto& check : types_.Checks()) check(*content_, problems_);
+            for (const auto& check : types_.Checks())
+                check(*content_, problems_);
         }
         LoadedContent result;
         if (problems_.Empty()) {
             result.content = std::move(content_);
         } else {
-            for (SceneObject* root : built_) scene_.Destroy(*root);
+            for (SceneObject* root : built_)
+                scene_.Destroy(*root);
         }
         result.problems = std::move(problems_);
         return result;
@@ -128,7 +131,8 @@ private:
             Origin origin{&file.path, ""};
             if (file.path == kSceneFile) {
                 sawScene = true;
-                scene_doc_ = std::make_unique<TemplateDoc>(TemplateDoc{"Scene", &file, std::move(json)});
+                scene_doc_ =
+                    std::make_unique<TemplateDoc>(TemplateDoc{"Scene", &file, std::move(json)});
             } else if (file.path.starts_with(kTemplateFolder)) {
                 AddTemplate(file, std::move(json));
             } else if (file.path.starts_with(kAssetFolder)) {
@@ -138,22 +142,24 @@ private:
                               "a JSON file belongs in templates/ or assets/, or is scene.json");
             }
         }
-        if (!sawScene) problems_.Add(std::string(kSceneFile), "", "missing: the live scene at start");
+        if (!sawScene)
+            problems_.Add(std::string(kSceneFile), "", "missing: the live scene at start");
     }
 
     void AddTemplate(const ContentFile& file, Json json) {
         std::string name = Stem(file.path);
         auto [it, added] = templates_.try_emplace(name, TemplateDoc{name, &file, std::move(json)});
         if (!added) {
-            problems_.Add(file.path, "",
-                          "template name \"" + name + "\" is already used by " +
-                              it->second.file->path);
+            problems_.Add(
+                file.path, "",
+                "template name \"" + name + "\" is already used by " + it->second.file->path);
         }
     }
 
     void ParseAssets(const Json& json, const Origin& origin) {
         if (json.is_array()) {
-            for (size_t i = 0; i < json.size(); ++i) ParseAsset(json[i], origin / i);
+            for (size_t i = 0; i < json.size(); ++i)
+                ParseAsset(json[i], origin / i);
         } else {
             ParseAsset(json, origin);
         }
@@ -301,7 +307,8 @@ private:
         if (!json.is_array()) return Expected(origin, "a list of objects", json);
         for (size_t i = 0; i < json.size(); ++i) {
             ObjectSpec child;
-            if (ParseObject(json[i], origin / i, child, "")) AddChild(spec, std::move(child), origin / i);
+            if (ParseObject(json[i], origin / i, child, ""))
+                AddChild(spec, std::move(child), origin / i);
         }
     }
 
@@ -346,7 +353,7 @@ private:
     // ---- templates based on templates --------------------------------------------------------
 
     void Expand(TemplateDoc& doc) {
-        if (doc.state == TemplateDoc::State::Ready || doc.state == TemplateDoc::State::Failed) return;
+        if (doc.state != TemplateDoc::State::Waiting) return;
         Origin origin{&doc.file->path, ""};
         if (!doc.json.is_object()) {
             doc.state = TemplateDoc::State::Failed;
@@ -394,14 +401,14 @@ private:
             return Problem(origin / "base", "no template named " + base.dump());
         }
         TemplateDoc& parent = it->second;
-        if (parent.state == TemplateDoc::State::Expanding) {
-            doc.state = TemplateDoc::State::Failed;
-            return Problem(origin / "base", "templates are based on each other in a cycle: " +
-                                                CycleText(doc, parent));
-        }
         doc.state = TemplateDoc::State::Expanding;
         expanding_.push_back(&doc);
-        Expand(parent);
+        if (parent.state == TemplateDoc::State::Expanding) {
+            Problem(origin / "base",
+                    "templates are based on each other in a cycle: " + FailCycle(parent));
+        } else {
+            Expand(parent);
+        }
         expanding_.pop_back();
         if (doc.state == TemplateDoc::State::Failed) return;  // reported inside the cycle
         if (parent.state != TemplateDoc::State::Ready) {
@@ -410,18 +417,21 @@ private:
         }
         doc.spec = parent.spec;
         doc.spec.name = doc.name;
-        if (doc.json.contains("overrides")) ApplyOverrides(doc, doc.json["overrides"], origin / "overrides");
+        if (doc.json.contains("overrides"))
+            ApplyOverrides(doc, doc.json["overrides"], origin / "overrides");
         doc.state = TemplateDoc::State::Ready;
     }
 
-    std::string CycleText(const TemplateDoc& doc, const TemplateDoc& parent) {
+    // Names the loop from `start` round to it again, and fails every template in it so none
+    // is reported twice.
+    std::string FailCycle(const TemplateDoc& start) {
         std::string text;
-        auto start = std::find(expanding_.begin(), expanding_.end(), &parent);
-        for (auto it = start; it != expanding_.end(); ++it) text += (*it)->name + " -> ";
-        text += doc.name + " -> " + parent.name;
-        // Every template in the loop is failed, so none is reported twice.
-        for (auto it = start; it != expanding_.end(); ++it) (*it)->state = TemplateDoc::State::Failed;
-        return text;
+        auto first = std::find(expanding_.begin(), expanding_.end(), &start);
+        for (auto it = first; it != expanding_.end(); ++it) {
+            text += (*it)->name + " -> ";
+            (*it)->state = TemplateDoc::State::Failed;
+        }
+        return text + start.name;
     }
 
     ObjectSpec* FindSpec(ObjectSpec& root, std::string_view path) {
@@ -439,7 +449,8 @@ private:
     }
 
     void ApplyOverrides(TemplateDoc& doc, const Json& overrides, const Origin& origin) {
-        if (!overrides.is_object()) return Expected(origin, "an object of paths to overrides", overrides);
+        if (!overrides.is_object())
+            return Expected(origin, "an object of paths to overrides", overrides);
         for (auto& [path, patch] : overrides.items()) {
             Origin at = origin / path;
             ObjectSpec* target = FindSpec(doc.spec, path);
@@ -474,7 +485,8 @@ private:
 
     // "Type" overrides the first component of that type, "Type#2" the third.
     void OverrideComponents(ObjectSpec& target, const Json& json, const Origin& origin) {
-        if (!json.is_object()) return Expected(origin, "an object of component types to overrides", json);
+        if (!json.is_object())
+            return Expected(origin, "an object of component types to overrides", json);
         for (auto& [key, patch] : json.items()) {
             Origin at = origin / key;
             std::string typeName = key;
@@ -557,7 +569,8 @@ private:
             if (componentSpec.enabled) component.SetEnabled(*componentSpec.enabled);
             pending_.push_back({&component, &componentSpec, root, &doc});
         }
-        for (const ObjectSpec& child : spec.children) Build(child, &object, root, doc);
+        for (const ObjectSpec& child : spec.children)
+            Build(child, &object, root, doc);
         return object;
     }
 
@@ -571,8 +584,8 @@ private:
         for (const FieldSpec& spec : fields) {
             const Field* field = declared.Find(spec.name);
             if (!field) {
-                Problem(spec.origin, std::string(typeName) + " has no field \"" + spec.name +
-                                         "\"" + declared.Listing());
+                Problem(spec.origin, std::string(typeName) + " has no field \"" + spec.name + "\"" +
+                                         declared.Listing());
                 continue;
             }
             content::ReadField(*field->type, field->value, *spec.value, spec.origin, context);
@@ -593,8 +606,8 @@ private:
 
     void FillComponents() {
         for (const Pending& pending : pending_) {
-            content::ReadContext context{problems_,    *content_,          types_,
-                                         source_,      pending.root,       pending.doc->name};
+            content::ReadContext context{problems_, *content_,    types_,
+                                         source_,   pending.root, pending.doc->name};
             Fill(*pending.component, pending.spec->type->name, pending.spec->fields, context);
         }
     }

@@ -12,7 +12,8 @@ void ContentProblems::Add(std::string_view file, std::string_view pointer,
 
 std::string ContentProblems::Text() const {
     std::string text;
-    for (const std::string& line : lines_) text.append(line).push_back('\n');
+    for (const std::string& line : lines_)
+        text.append(line).push_back('\n');
     return text;
 }
 

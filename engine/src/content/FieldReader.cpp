@@ -26,15 +26,22 @@ Origin Origin::operator/(std::string_view token) const {
 
 std::string Describe(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-        case Json::value_t::string: return "the string " + value.dump();
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
+        case Json::value_t::string:
+            return "the string " + value.dump();
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "the number " + value.dump();
-        case Json::value_t::array: return "an array of " + std::to_string(value.size());
-        case Json::value_t::object: return "an object";
-        default: return "a value of another kind";
+        case Json::value_t::number_float:
+            return "the number " + value.dump();
+        case Json::value_t::array:
+            return "an array of " + std::to_string(value.size());
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "a value of another kind";
     }
 }
 
@@ -197,7 +204,8 @@ void ReadReference(const FieldType& type, void* field, const Json& value, const 
         return;
     }
     auto& componentType = static_cast<const ComponentRefFieldType&>(type);
-    if (Component* component = PickComponent(*object, componentType, componentName, origin, context)) {
+    if (Component* component =
+            PickComponent(*object, componentType, componentName, origin, context)) {
         *handle = component->Id();
     }
 }
@@ -214,8 +222,8 @@ void ReadAssetReference(const AssetRefFieldType& type, void* field, const Json& 
     if (!asset) return Report(context, origin, "no asset named \"" + name + "\"");
     if (!type.Accepts(*asset)) {
         return Report(context, origin,
-                      "asset \"" + name + "\" is a " + std::string(asset->Type().name) +
-                          ", expected a " + std::string(type.TargetTypeName()));
+                      "asset \"" + name + "\" is of type " + std::string(asset->Type().name) +
+                          ", expected " + std::string(type.TargetTypeName()));
     }
     type.Set(field, asset);
 }
@@ -245,7 +253,8 @@ void ReadBinding(EventList& list, const Json& value, const Origin& origin,
                  const ReadContext& context) {
     if (!value.is_object()) {
         return Expected(context, origin,
-                        "a binding {\"target\": ..., \"operation\": ..., \"argument\": ...}", value);
+                        "a binding {\"target\": ..., \"operation\": ..., \"argument\": ...}",
+                        value);
     }
     const Json* target = nullptr;
     const Json* operationName = nullptr;
@@ -295,7 +304,7 @@ void ReadBinding(EventList& list, const Json& value, const Origin& origin,
         return;
     }
     std::string where = componentName.empty() ? "no component of '" + object->Path() + "'"
-                                               : componentName + " on '" + object->Path() + "'";
+                                              : componentName + " on '" + object->Path() + "'";
     Report(context, origin / "operation", where + " has an operation \"" + name + "\"");
 }
 
@@ -303,7 +312,8 @@ void ReadEventList(EventList& list, const Json& value, const Origin& origin,
                    const ReadContext& context) {
     if (!value.is_array()) return Expected(context, origin, "a list of bindings", value);
     list.Clear();
-    for (size_t i = 0; i < value.size(); ++i) ReadBinding(list, value[i], origin / i, context);
+    for (size_t i = 0; i < value.size(); ++i)
+        ReadBinding(list, value[i], origin / i, context);
 }
 
 template <class T, size_t N>
@@ -312,7 +322,8 @@ void ReadVector(void* field, const Json& value, const Origin& origin, const Read
     float numbers[N];
     if (!ReadNumbers(value, numbers, N)) return Expected(context, origin, what, value);
     T& vector = *static_cast<T*>(field);
-    for (size_t i = 0; i < N; ++i) vector[static_cast<int>(i)] = numbers[i];
+    for (size_t i = 0; i < N; ++i)
+        vector[static_cast<int>(i)] = numbers[i];
 }
 
 }  // namespace
@@ -377,14 +388,16 @@ void ReadField(const FieldType& type, void* field, const Json& value, const Orig
         }
         case FieldKind::ObjectRef:
         case FieldKind::NodeRef:
-        case FieldKind::ComponentRef: return ReadReference(type, field, value, origin, context);
+        case FieldKind::ComponentRef:
+            return ReadReference(type, field, value, origin, context);
         case FieldKind::AssetRef:
             return ReadAssetReference(static_cast<const AssetRefFieldType&>(type), field, value,
                                       origin, context);
         case FieldKind::EventList:
             return ReadEventList(*static_cast<EventList*>(field), value, origin, context);
         case FieldKind::ContentPath: {
-            if (!value.is_string()) return Expected(context, origin, "a path of a content file", value);
+            if (!value.is_string())
+                return Expected(context, origin, "a path of a content file", value);
             const std::string& path = value.get_ref<const std::string&>();
             if (!IsInsideContent(path)) {
                 return Report(context, origin,

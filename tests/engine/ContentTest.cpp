@@ -1,0 +1,458 @@
+// Loading content: every field kind, templates built on templates, and every kind of problem.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ContentFixtures.h"
+
+using namespace engine;
+using namespace content_fixtures;
+
+namespace {
+
+constexpr const char* kDial = R"({"root": {
+  "name": "Dial",
+  "components": [{"type": "Gauge", "fields": {
+    "count": 4, "level": 0.5, "on": true, "label": "depth",
+    "size": [1, 2], "offset": [1, 2, 3], "margins": [1, 2, 3, 4], "turn": [0, 90, 0],
+    "tint": "#ff000080", "side": "player",
+    "target": "Needle", "pivot": "Needle/Tip", "recorder": "Needle",
+    "prefab": {"template": "Spare"}, "ammo": "Shell", "icon": "sprites/dial.png",
+    "sides": ["player", "enemy"], "pivots": ["", "Needle"], "grid": [[1, 2], [3]],
+    "onChange": [
+      {"target": "", "operation": "SetLevel"},
+      {"target": "", "operation": "SetCount", "argument": 7},
+      {"target": "Needle", "component": "Gauge", "operation": "Reset"}
+    ]}}],
+  "children": [{"name": "Needle", "position": [0, 1, 0],
+    "components": [{"type": "HookRecorder", "fields": {"label": "needle"}}, {"type": "Gauge"}],
+    "children": [{"name": "Tip"}]}]
+}})";
+
+constexpr const char* kAmmo = R"([
+  {"name": "Shell", "type": "Ammo", "fields": {"damage": 9, "side": "player",
+                                                "shell": {"template": "Spare"}}},
+  {"name": "Config", "type": "Tuning"}
+])";
+
+Folder DialFolder() {
+    Folder folder;
+    folder.File("templates/Dial.json", kDial)
+        .File("templates/Spare.json", R"({"root": {"components": [{"type": "Gauge"}]}})")
+        .File("assets/ammo.json", kAmmo)
+        .File("sprites/dial.png", "");
+    return folder;
+}
+
+struct Loaded {
+    Scene scene;
+    LoadedContent result;
+    explicit Loaded(const Folder& folder)
+        : result(LoadContent(folder.source, FixtureTypes(), scene)) {}
+    const Content& content() const { return *result.content; }
+};
+
+}  // namespace
+
+TEST(ContentLoading, EveryFieldKindLoadsAndSurvivesACopy) {
+    Loaded loaded(DialFolder());
+    ASSERT_TRUE(loaded.result.problems.Empty()) << loaded.result.problems.Text();
+    SceneObject& dial = loaded.scene.Instantiate(*loaded.content().FindTemplate("Dial"));
+    SceneObject& needle = *dial.FindChild("Needle");
+    const Gauge& gauge = *dial.GetComponent<Gauge>();
+
+    EXPECT_EQ(gauge.count, 4);
+    EXPECT_EQ(gauge.level, 0.5f);
+    EXPECT_TRUE(gauge.on);
+    EXPECT_EQ(gauge.label, "depth");
+    EXPECT_EQ(gauge.size, Vec2(1, 2));
+    EXPECT_EQ(gauge.offset, Vec3(1, 2, 3));
+    EXPECT_EQ(gauge.margins, Vec4(1, 2, 3, 4));
+    EXPECT_LT(AngleBetween(gauge.turn, EulerRotation({0, 90, 0})), 1e-3f);
+    EXPECT_EQ(gauge.tint, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(gauge.side, Side::player);
+    EXPECT_EQ(gauge.icon.path, "sprites/dial.png");
+    EXPECT_EQ(gauge.sides, (std::vector<Side>{Side::player, Side::enemy}));
+    EXPECT_EQ(gauge.grid, (std::vector<std::vector<int>>{{1, 2}, {3}}));
+
+    // References inside the template point into the copy.
+    EXPECT_EQ(gauge.target.Get(), &needle);
+    EXPECT_EQ(gauge.pivot.Get(), &needle.FindChild("Tip")->node());
+    EXPECT_EQ(gauge.recorder.Get(), needle.GetComponent<HookRecorder>());
+    ASSERT_EQ(gauge.pivots.size(), 2u);
+    EXPECT_EQ(gauge.pivots[0].Get(), &dial.node());
+    EXPECT_EQ(gauge.pivots[1].Get(), &needle.node());
+    // References to other templates and assets keep their target.
+    EXPECT_EQ(gauge.prefab.Get(), loaded.content().FindTemplate("Spare")->GetComponent<Gauge>());
+    EXPECT_EQ(gauge.ammo.Get(), loaded.content().FindAsset<Ammo>("Shell"));
+    EXPECT_EQ(needle.node().LocalPosition(), Vec3(0, 1, 0));
+    EXPECT_EQ(needle.GetComponent<HookRecorder>()->label, "needle");
+}
+
+TEST(ContentLoading, AssetsKeepTheirDefaultsWhereContentIsSilent) {
+    Loaded loaded(DialFolder());
+    ASSERT_TRUE(loaded.result.problems.Empty()) << loaded.result.problems.Text();
+    const Ammo& shell = *loaded.content().FindAsset<Ammo>("Shell");
+    EXPECT_EQ(shell.Name(), "Shell");
+    EXPECT_EQ(shell.damage, 9);
+    EXPECT_EQ(shell.speed, 1.0f);
+    EXPECT_EQ(shell.side, Side::player);
+    EXPECT_EQ(shell.shell.Get(), loaded.content().FindTemplate("Spare"));
+    EXPECT_EQ(loaded.content().FindAsset<Tuning>("Config")->reward, 0);
+    EXPECT_EQ(loaded.content().FindAsset<Tuning>("Shell"), nullptr) << "wrong type reads as none";
+    EXPECT_EQ(loaded.content().AssetsOfType<Asset>().size(), 2u);
+}
+
+TEST(ContentLoading, EventListsCallTheirOperationsOnTheCopy) {
+    Loaded loaded(DialFolder());
+    ASSERT_TRUE(loaded.result.problems.Empty()) << loaded.result.problems.Text();
+    SceneObject& dial = loaded.scene.Instantiate(*loaded.content().FindTemplate("Dial"));
+    Gauge& gauge = *dial.GetComponent<Gauge>();
+    Gauge& needleGauge = *dial.FindChild("Needle")->GetComponent<Gauge>();
+
+    gauge.onChange.Invoke(0.25f);
+    EXPECT_THAT(gauge.calls, testing::ElementsAre("SetLevel 0.250000", "SetCount 7"));
+    EXPECT_THAT(needleGauge.calls, testing::ElementsAre("Reset"));
+    // The template's own components were not called.
+    EXPECT_TRUE(loaded.content().FindTemplate("Dial")->GetComponent<Gauge>()->calls.empty());
+
+    // A binding that needs a value the call does not give is reported and skipped.
+    LogCapture log;
+    gauge.onChange.Invoke();
+    EXPECT_TRUE(
+        log.Contains("cannot call Gauge.SetLevel on 'Dial': it takes a number, given nothing"))
+        << log.Text();
+    EXPECT_EQ(gauge.calls.back(), "SetCount 7");
+}
+
+TEST(ContentLoading, TheSceneBecomesLiveOnlyWhenInstantiated) {
+    Folder folder = DialFolder();
+    folder.File("scene.json", R"({"root": {"name": "Main", "children": [
+        {"name": "Hub", "components": [{"type": "HookRecorder", "fields": {"label": "hub"}},
+                                        {"type": "Linker", "fields": {"object": "Hub",
+                                                                      "recorder": "Hub"}}]}]}})");
+    testing_components::Journal journal;
+    Loaded loaded(folder);
+    ASSERT_TRUE(loaded.result.problems.Empty()) << loaded.result.problems.Text();
+    EXPECT_TRUE(journal.lines.empty()) << "nothing runs while loading";
+
+    SceneObject& main = loaded.content().InstantiateScene(loaded.scene);
+    EXPECT_EQ(main.Name(), "Main");
+    EXPECT_THAT(journal.lines, testing::ElementsAre("hub:Created", "hub:Enabled"));
+    EXPECT_EQ(main.FindChild("Hub")->GetComponent<Linker>()->recorder.Get(),
+              main.FindChild("Hub")->GetComponent<HookRecorder>());
+}
+
+TEST(ContentLoading, DerivedTemplatesOverrideAndAdd) {
+    Folder folder;
+    folder
+        .File("templates/Boat.json", R"({"root": {
+            "components": [{"type": "Linker", "fields": {"number": 1, "text": "base",
+                                                         "object": "Gun"}}],
+            "children": [{"name": "Gun", "components": [{"type": "HookRecorder",
+                                                         "fields": {"label": "gun"}}]},
+                         {"name": "Hull", "scale": 2}]}})")
+        .File("templates/FastBoat.json", R"({"base": "Boat", "overrides": {
+            "": {"position": [0, 0, 5],
+                 "components": {"Linker": {"fields": {"number": 2}}},
+                 "addChildren": [{"name": "Flag"}]},
+            "Gun": {"active": false,
+                    "addComponents": [{"type": "HookRecorder", "fields": {"label": "second"}}]}}})")
+        .File("templates/FlagBoat.json", R"({"base": "FastBoat", "overrides": {
+            "Gun": {"components": {"HookRecorder#1": {"fields": {"label": "third"}}}},
+            "Flag": {"addComponents": [{"type": "HookRecorder", "enabled": false}]}}})");
+    Loaded loaded(folder);
+    ASSERT_TRUE(loaded.result.problems.Empty()) << loaded.result.problems.Text();
+
+    SceneObject& fast = *loaded.content().FindTemplate("FastBoat");
+    EXPECT_EQ(fast.Name(), "FastBoat");
+    const Linker& linker = *fast.GetComponent<Linker>();
+    EXPECT_EQ(linker.number, 2) << "overridden";
+    EXPECT_EQ(linker.text, "base") << "inherited";
+    EXPECT_EQ(linker.object.Get(), fast.FindChild("Gun")) << "paths resolve in the derived tree";
+    EXPECT_EQ(fast.node().LocalPosition(), Vec3(0, 0, 5));
+    EXPECT_EQ(fast.FindChild("Hull")->node().LocalScale(), Vec3(2, 2, 2));
+    EXPECT_NE(fast.FindChild("Flag"), nullptr);
+    EXPECT_FALSE(fast.FindChild("Gun")->ActiveSelf());
+    EXPECT_EQ(fast.FindChild("Gun")->GetComponents<HookRecorder>().size(), 2u);
+
+    // The base is untouched.
+    SceneObject& boat = *loaded.content().FindTemplate("Boat");
+    EXPECT_EQ(boat.GetComponent<Linker>()->number, 1);
+    EXPECT_EQ(boat.FindChild("Flag"), nullptr);
+    EXPECT_TRUE(boat.FindChild("Gun")->ActiveSelf());
+
+    SceneObject& flag = *loaded.content().FindTemplate("FlagBoat");
+    auto recorders = flag.FindChild("Gun")->GetComponents<HookRecorder>();
+    ASSERT_EQ(recorders.size(), 2u);
+    EXPECT_EQ(recorders[0]->label, "gun");
+    EXPECT_EQ(recorders[1]->label, "third");
+    EXPECT_FALSE(flag.FindChild("Flag")->GetComponent<HookRecorder>()->Enabled());
+
+    SceneObject& copy = loaded.scene.Instantiate(flag);
+    EXPECT_EQ(copy.GetComponent<Linker>()->object.Get(), copy.FindChild("Gun"));
+}
+
+// ---- problems -----------------------------------------------------------------------------------
+
+namespace {
+
+struct ProblemCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string expected;  // one whole problem line
+};
+
+std::string GaugeTemplate(const std::string& fields) {
+    return R"({"root": {"children": [{"name": "Needle"}], "components": [{"type": "Gauge", "fields": )" +
+           fields + "}]}}";
+}
+
+const std::string kField = "templates/A.json: /root/components/0/fields/";
+
+std::vector<ProblemCase> ProblemCases() {
+    return {
+        {"unknown component type",
+         {{"templates/A.json", R"({"root": {"components": [{"type": "Nope"}]}})"}},
+         R"(templates/A.json: /root/components/0/type: unknown component type "Nope")"},
+        {"unknown field",
+         {{"templates/A.json",
+           R"({"root": {"components": [{"type": "HookRecorder", "fields": {"lable": "x"}}]}})"}},
+         R"(templates/A.json: /root/components/0/fields/lable: HookRecorder has no field "lable"; it has label)"},
+        {"string for an integer",
+         {{"templates/A.json", GaugeTemplate(R"({"count": "four"})")}},
+         kField + R"(count: expected an integer, found the string "four")"},
+        {"fraction for an integer",
+         {{"templates/A.json", GaugeTemplate(R"({"count": 1.5})")}},
+         kField + "count: expected an integer, found the number 1.5"},
+        {"integer out of range",
+         {{"templates/A.json", GaugeTemplate(R"({"count": 3000000000})")}},
+         kField + "count: expected a 32-bit integer, found the number 3000000000"},
+        {"boolean for a number",
+         {{"templates/A.json", GaugeTemplate(R"({"level": true})")}},
+         kField + "level: expected a number, found true"},
+        {"short vector",
+         {{"templates/A.json", GaugeTemplate(R"({"offset": [1, 2]})")}},
+         kField + "offset: expected an array of 3 numbers, found an array of 2"},
+        {"bad colour",
+         {{"templates/A.json", GaugeTemplate(R"({"tint": "#zz0000"})")}},
+         kField +
+             R"(tint: expected a colour "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1, found the string "#zz0000")"},
+        {"unknown enumeration value",
+         {{"templates/A.json", GaugeTemplate(R"({"side": "neutral"})")}},
+         kField + R"(side: expected one of enemy, player, found the string "neutral")"},
+        {"list element of the wrong kind",
+         {{"templates/A.json", GaugeTemplate(R"({"sides": ["player", 3]})")}},
+         kField + "sides/1: expected one of enemy, player, found the number 3"},
+        {"unresolved path",
+         {{"templates/A.json", GaugeTemplate(R"({"target": "Mast"})")}},
+         kField + R"(target: no object at path "Mast" in "A")"},
+        {"unknown template",
+         {{"templates/A.json", GaugeTemplate(R"({"prefab": {"template": "Ghost"}})")}},
+         kField + R"(prefab/template: no template named "Ghost")"},
+        {"component missing on the target",
+         {{"templates/A.json", GaugeTemplate(R"({"recorder": "Needle"})")}},
+         kField +
+             "recorder: 'A/Needle' has no HookRecorder component for a HookRecorder reference"},
+        {"unknown asset",
+         {{"templates/A.json", GaugeTemplate(R"({"ammo": "Nothing"})")}},
+         kField + R"(ammo: no asset named "Nothing")"},
+        {"asset of the wrong type",
+         {{"templates/A.json", GaugeTemplate(R"({"ammo": "Config"})")},
+          {"assets/config.json", R"({"name": "Config", "type": "Tuning"})"}},
+         kField + R"(ammo: asset "Config" is of type Tuning, expected Ammo)"},
+        {"asset referring by path",
+         {{"assets/ammo.json", R"({"name": "Shell", "type": "Ammo", "fields": {"shell": "Gun"}})"}},
+         R"(assets/ammo.json: /fields/shell: an asset can refer only to templates, as {"template": "Name"})"},
+        {"content path climbing out",
+         {{"templates/A.json", GaugeTemplate(R"({"icon": "sprites/../../secret.png"})")}},
+         kField +
+             R"(icon: the path "sprites/../../secret.png" must be relative and stay inside the content folder)"},
+        {"absolute content path",
+         {{"templates/A.json", GaugeTemplate(R"({"icon": "/etc/passwd"})")}},
+         kField +
+             R"(icon: the path "/etc/passwd" must be relative and stay inside the content folder)"},
+        {"missing content file",
+         {{"templates/A.json", GaugeTemplate(R"({"icon": "sprites/none.png"})")}},
+         kField + R"(icon: no content file "sprites/none.png")"},
+        {"binding to a missing operation",
+         {{"templates/A.json",
+           GaugeTemplate(R"({"onChange": [{"target": "", "operation": "Explode"}]})")}},
+         kField + R"(onChange/0/operation: no component of 'A' has an operation "Explode")"},
+        {"binding with the wrong argument",
+         {{"templates/A.json",
+           GaugeTemplate(
+               R"({"onChange": [{"target": "", "operation": "SetCount", "argument": "many"}]})")}},
+         kField + "onChange/0/argument: Gauge.SetCount takes an integer, given a string"},
+        {"template cycle",
+         {{"templates/A.json", R"({"base": "B"})"}, {"templates/B.json", R"({"base": "A"})"}},
+         "templates/B.json: /base: templates are based on each other in a cycle: A -> B -> A"},
+        {"template based on itself",
+         {{"templates/A.json", R"({"base": "A"})"}},
+         "templates/A.json: /base: templates are based on each other in a cycle: A -> A"},
+        {"missing base",
+         {{"templates/A.json", R"({"base": "Ghost"})"}},
+         R"(templates/A.json: /base: no template named "Ghost")"},
+        {"override of a missing object",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json", R"({"base": "B", "overrides": {"Mast": {}}})"}},
+         R"(templates/A.json: /overrides/Mast: no object at path "Mast" in base template)"},
+        {"override of a missing component",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json",
+           R"({"base": "B", "overrides": {"": {"components": {"Gauge": {}}}}})"}},
+         R"(templates/A.json: /overrides//components/Gauge: "A" has no Gauge component to override; add one with addComponents)"},
+        {"duplicate asset names",
+         {{"assets/a.json", R"([{"name": "Config", "type": "Tuning"}])"},
+          {"assets/b.json", R"({"name": "Config", "type": "Tuning"})"}},
+         R"(assets/b.json: /name: asset name "Config" is already used at assets/a.json: /0)"},
+        {"duplicate template names",
+         {{"templates/a/X.json", R"({"root": {}})"}, {"templates/b/X.json", R"({"root": {}})"}},
+         R"(templates/b/X.json: /: template name "X" is already used by templates/a/X.json)"},
+        {"unknown asset type",
+         {{"assets/a.json", R"({"name": "Config", "type": "Weather"})"}},
+         R"(assets/a.json: /type: unknown asset type "Weather")"},
+        {"misspelt object key",
+         {{"templates/A.json", R"({"root": {"positon": [0, 0, 0]}})"}},
+         R"(templates/A.json: /root/positon: unknown key "positon"; an object has name, active, position, rotation, scale, components and children)"},
+        {"two children of one name",
+         {{"templates/A.json", R"({"root": {"children": [{"name": "Gun"}, {"name": "Gun"}]}})"}},
+         R"(templates/A.json: /root/children/1/name: two children of "A" are named "Gun"; paths must be unique)"},
+        {"template root under another name",
+         {{"templates/A.json", R"({"root": {"name": "B"}})"}},
+         R"(templates/A.json: /root/name: a template's root is named after its file, "A")"},
+        {"JSON outside the known folders",
+         {{"levels/one.json", "{}"}},
+         "levels/one.json: /: a JSON file belongs in templates/ or assets/, or is scene.json"},
+        {"key with a slash is escaped in the pointer",
+         {{"templates/A.json",
+           R"({"root": {"components": [{"type": "Gauge", "fields": {"a/b~c": 1}}]}})"}},
+         "templates/A.json: /root/components/0/fields/a~1b~0c: Gauge has no field \"a/b~c\"; it "
+         "has "
+         "count, level, on, label, size, offset, margins, turn, tint, side, target, pivot, "
+         "recorder, prefab, ammo, onChange, icon, sides, pivots, grid"},
+    };
+}
+
+}  // namespace
+
+TEST(ContentProblems, EachProblemNamesFilePointerAndExpectation) {
+    for (const ProblemCase& c : ProblemCases()) {
+        Folder folder;
+        for (const auto& [path, text] : c.files)
+            folder.File(path, text);
+        Loaded loaded(folder);
+        EXPECT_EQ(loaded.result.content, nullptr) << c.what;
+        EXPECT_THAT(loaded.result.problems.Lines(), testing::ElementsAre(c.expected)) << c.what;
+    }
+}
+
+TEST(ContentProblems, MalformedJsonAndMissingSceneAreReported) {
+    Folder folder(false);
+    folder.File("templates/A.json", R"({"root": )");
+    Loaded loaded(folder);
+    EXPECT_TRUE(loaded.result.problems.Contains("templates/A.json: /: not valid JSON: "))
+        << loaded.result.problems.Text();
+    EXPECT_TRUE(loaded.result.problems.Contains("scene.json: /: missing: the live scene at start"));
+}
+
+TEST(ContentProblems, AllProblemsComeTogetherInDocumentOrder) {
+    Folder folder;
+    folder.File("templates/A.json", GaugeTemplate(R"({"count": "x", "level": "y", "label": 3})"));
+    Loaded loaded(folder);
+    EXPECT_THAT(loaded.result.problems.Lines(),
+                testing::ElementsAre(kField + R"(count: expected an integer, found the string "x")",
+                                     kField + R"(level: expected a number, found the string "y")",
+                                     kField + "label: expected a string, found the number 3"));
+}
+
+TEST(ContentProblems, NothingIsKeptAfterAFailedLoad) {
+    Folder folder = DialFolder();
+    folder.File("templates/Broken.json", GaugeTemplate(R"({"count": false})"));
+    Loaded loaded(folder);
+    ASSERT_FALSE(loaded.result.problems.Empty());
+    EXPECT_EQ(loaded.result.content, nullptr);
+    loaded.scene.Frame(Time::kFixedDeltaTime);
+    EXPECT_TRUE(loaded.scene.TemplateRoots().empty());
+}
+
+TEST(ContentProblems, OddDocumentsNeverCrashTheLoader) {
+    const char* documents[] = {
+        "",
+        "null",
+        "[]",
+        "42",
+        "\"text\"",
+        R"({"root": null})",
+        R"({"root": []})",
+        R"({"root": {"components": {}}})",
+        R"({"root": {"components": [null, 3, []]}})",
+        R"({"root": {"children": [[], null, {"name": ""}]}})",
+        R"({"base": 7})",
+        R"({"base": "A", "root": {}})",
+        R"({"base": "B", "overrides": []})",
+        R"({"root": {"components": [{"type": "Gauge", "fields": {"onChange": [null, {"target": 1}]}}]}})",
+        R"({"root": {"components": [{"type": "Gauge", "fields": {"grid": [[[1]]], "pivots": [{}]}}]}})",
+        R"({"root": {"components": [{"type": "Gauge", "fields": {"prefab": {"template": 1, "path": 2}}}]}})",
+        R"({"root": {"scale": "big", "rotation": [1, "x", 3], "active": 1, "name": "A/B"}})",
+    };
+    for (const char* document : documents) {
+        Folder folder;
+        folder.File("templates/A.json", document);
+        folder.File("templates/B.json", R"({"root": {}})");
+        folder.File("assets/x.json", document);
+        Loaded loaded(folder);
+        EXPECT_FALSE(loaded.result.problems.Empty()) << document;
+    }
+}
+
+TEST(ContentPaths, StayInsideTheContentFolder) {
+    struct Case {
+        const char* path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"sprites/aim.png", true},
+        {"a/../b.png", true},
+        {"./b.png", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x.png", false},
+        {"a/../../x.png", false},
+        {"/etc/passwd", false},
+        {"\\share\\x", false},
+        {"C:/x.png", false},
+        {"a\\..\\..\\x", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsInsideContent(c.path), c.inside) << c.path;
+}
+
+TEST(ContentPaths, ReadingAFolderRefusesFilesThatLeadOutside) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("gunwale-content-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "content" / "templates");
+    std::ofstream(root / "content" / "scene.json") << kEmptyScene;
+    std::ofstream(root / "content" / "templates" / "A.json") << R"({"root": {}})";
+    std::ofstream(root / "secret.json") << "{}";
+    fs::create_symlink(root / "secret.json", root / "content" / "templates" / "Leak.json");
+
+    ContentProblems problems;
+    ContentSource source = ReadContentFolder(root / "content", problems);
+    EXPECT_THAT(
+        problems.Lines(),
+        testing::ElementsAre("templates/Leak.json: /: the file lies outside the content folder"));
+    EXPECT_TRUE(source.Has("scene.json"));
+    EXPECT_TRUE(source.Has("templates/A.json"));
+    EXPECT_FALSE(source.Has("templates/Leak.json"));
+
+    ContentProblems missing;
+    ReadContentFolder(root / "nowhere", missing);
+    EXPECT_EQ(missing.Count(), 1u);
+    fs::remove_all(root);
+}
