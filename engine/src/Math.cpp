@@ -22,6 +22,9 @@ float WrapDegrees(float degrees) {
     // Rounding leaves a hair below 360 for angles that are really 0; read those as 0 so a
     // node at rest does not report 359.9999.
     if (wrapped >= 360.0f - 1e-4f) wrapped = 0;
+    // fmod keeps the sign of its input, so -360 (or a -0 from asin/atan2 at rest) would come
+    // back as -0, which compares as 0 but prints as "-0"; make every zero a plain zero.
+    if (wrapped == 0) wrapped = 0;
     return wrapped;
 }
 
@@ -60,9 +63,13 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     float cosine = glm::dot(a, b);
     if (cosine > 1.0f - kSmall) return IdentityRotation();
     if (cosine < -1.0f + kSmall) {
-        // Opposite directions: any axis at right angles will do; prefer turning about up.
-        Vec3 turnAxis = glm::cross(axis::Up, a);
-        if (glm::length(turnAxis) < kSmall) turnAxis = glm::cross(axis::Right, a);
+        // Opposite directions: any axis at right angles will do; prefer turning about up, so
+        // a level heading turned round stays upright. cross(up, a) is level and turning about
+        // it flipped the thing upside down; crossing once more gives the part of up square to
+        // `a`, exactly square to it even when `a` is nearly along up.
+        Vec3 level = glm::cross(axis::Up, a);
+        Vec3 turnAxis =
+            glm::length(level) < kSmall ? glm::cross(axis::Right, a) : glm::cross(a, level);
         return glm::angleAxis(glm::pi<float>(), glm::normalize(turnAxis));
     }
     return glm::angleAxis(std::acos(cosine), glm::normalize(glm::cross(a, b)));

@@ -75,7 +75,11 @@ void Node::UpdateWorld() const {
     if (parent_) {
         localToWorld_ = parent_->LocalToWorld() * local;
         worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
-        lossyScale_ = parent_->LossyScale() * localScale_;
+        // The scale along this node's own axes: turn the world matrix back by the world
+        // rotation and read the diagonal. A stretched parent's scale lands on whichever of a
+        // turned child's axes it falls along, so multiplying scales axis by axis is wrong.
+        Mat3 scaleAndSkew = glm::mat3_cast(glm::conjugate(worldRotation_)) * Mat3(localToWorld_);
+        lossyScale_ = {scaleAndSkew[0][0], scaleAndSkew[1][1], scaleAndSkew[2][2]};
     } else {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
@@ -161,7 +165,14 @@ void Node::MoveUnder(Node* parent, bool keepWorld) {
     AttachTo(parent);
     if (!keepWorld) return;
     SetPositionAndRotation(position, rotation);
-    SetLocalScale(parent ? SafeDivide(scale, parent->LossyScale()) : scale);
+    if (!parent) {
+        SetLocalScale(scale);
+        return;
+    }
+    // Divide by the new parent's scale as it falls on our own axes, which is our lossy scale
+    // at a local scale of one; the parent's own lossy scale is on the parent's axes.
+    SetLocalScale({1, 1, 1});
+    SetLocalScale(SafeDivide(scale, LossyScale()));
 }
 
 }  // namespace engine

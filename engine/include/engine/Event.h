@@ -105,13 +105,21 @@ public:
     // Calls every handler subscribed when the invoke began, in order. Handlers may subscribe
     // and unsubscribe while it runs; one unsubscribed before its turn is not called.
     void Invoke(Args... args) {
-        ++invoking_;
+        // A handler may throw and the engine catches it further up and goes on; the depth
+        // must still come back down, or unsubscribed handlers would never be compacted away
+        // and the list would grow for the rest of the game.
+        struct Depth {
+            Event& event;
+            explicit Depth(Event& e) : event(e) { ++event.invoking_; }
+            ~Depth() {
+                if (--event.invoking_ == 0) {
+                    std::erase_if(event.handlers_, [](const Handler& h) { return !h; });
+                }
+            }
+        } depth(*this);
         size_t count = handlers_.size();
         for (size_t i = 0; i < count; ++i) {
             if (handlers_[i]) handlers_[i](args...);
-        }
-        if (--invoking_ == 0) {
-            std::erase_if(handlers_, [](const Handler& h) { return !h; });
         }
     }
 
