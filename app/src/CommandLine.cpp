@@ -21,7 +21,10 @@ std::string UsageText() {
            "  --version         show the version and exit\n"
            "  --seed N          seed the random generator (a whole number >= 0)\n"
            "  --headless        run without a window, sound or GPU\n"
-           "  --frames N        stop after N frames (N >= 1)\n";
+           "  --frames N        stop after N frames (N >= 1)\n"
+           "  --content DIR     play the content in DIR instead of the built-in folder\n"
+           "  --check-content [DIR]\n"
+           "                    check the content (of DIR, or the one played) and exit\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -60,6 +63,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.frames = frames;
+        } else if (argument == "--content") {
+            const std::string* text = value("a folder");
+            if (!text) return result;
+            options.contentDir = *text;
+        } else if (argument == "--check-content") {
+            options.checkContent = true;
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+                options.contentDir = arguments[++i];
+            }
         } else {
             result.error = "unknown option '" + argument + "'";
             return result;

@@ -14,6 +14,8 @@ struct Options {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::optional<int64_t> frames;
+    std::string contentDir;  // empty: the built-in content folder
+    bool checkContent = false;
 };
 
 struct ParseResult {

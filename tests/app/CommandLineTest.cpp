@@ -15,6 +15,17 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(result.options.help);
 }
 
+TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
+    auto alone = ParseCommandLine({"--check-content", "--headless"});
+    EXPECT_TRUE(alone.options.checkContent);
+    EXPECT_EQ(alone.options.contentDir, "");
+    EXPECT_TRUE(alone.options.headless);
+
+    auto withFolder = ParseCommandLine({"--check-content", "levels/test"});
+    EXPECT_EQ(withFolder.options.contentDir, "levels/test");
+    EXPECT_EQ(ParseCommandLine({"--content", "x"}).options.contentDir, "x");
+}
+
 TEST(CommandLine, NamesWhatIsWrong) {
     struct Case {
         std::vector<std::string> arguments;
@@ -26,6 +37,7 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--frames", "12x"}, "--frames: '12x' is not a number of frames >= 1"},
         {{"--seed", "-3"}, "--seed: '-3' is not a whole number >= 0"},
         {{"--seed"}, "--seed needs a whole number"},
+        {{"--content"}, "--content needs a folder"},
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const Case& c : cases) {
@@ -44,6 +56,9 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
         {{"--headless", "--frames", "3", "--seed", "7"}, 0},
         {{"--bogus"}, 2},
         {{"--frames", "3"}, 2},  // no window backend yet
+        {{"--check-content"}, 0},
+        {{"--check-content", "/nonexistent/gunwale"}, 2},
+        {{"--headless", "--content", "/nonexistent/gunwale"}, 2},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();

@@ -54,8 +54,9 @@ public:
     // The target, or nullptr once it has been destroyed.
     T* Get() const {
         // Checked here, where T is complete: a component may hold a handle to its own type.
-        static_assert(std::is_same_v<T, SceneObject> || std::is_same_v<T, Node> ||
-                          std::is_base_of_v<Component, T>,
+        // (disjunction stops at the first match, so SceneObject may be incomplete here.)
+        static_assert(std::disjunction_v<std::is_same<T, SceneObject>, std::is_same<T, Node>,
+                                         std::is_base_of<Component, T>>,
                       "a handle refers to a scene object, a node or a component");
         if (id_.IsNone()) return nullptr;
         if constexpr (std::is_same_v<T, SceneObject>) {

@@ -1,0 +1,69 @@
+// The shared vocabulary and the tuning records, and the real content folder they load from.
+
+#include <gtest/gtest.h>
+
+#include "core/GameConfig.h"
+#include "core/GameConstants.h"
+#include "core/GameTypes.h"
+#include "core/GunData.h"
+#include "engine/Scene.h"
+#include "engine/content/Content.h"
+
+using namespace game;
+using LevelTypes = GameConstants::LevelTypes;
+
+TEST(GameData, RecordsStartFromTheirDeclaredDefaults) {
+    GunData gun;
+    EXPECT_EQ(gun.EntityType, GameConstants::EntityTypes::enemy);
+    EXPECT_EQ(gun.BulletType, GameConstants::BulletType::basic);
+    EXPECT_EQ(gun.dispersionStrength, 1.0f);
+    EXPECT_EQ(gun.ShootingDelayMin + gun.ShootingDelayMax + gun.BulletSpeed, 0.0f);
+    EXPECT_EQ(gun.BulletDamage, 0);
+
+    GameConfig config;
+    EXPECT_EQ(config.GunSpeed, 1.0f);
+    EXPECT_EQ(config.yRotationLimit, 30.0f);
+    EXPECT_EQ(config.xRotationLimit, 10.0f);
+    EXPECT_EQ(config.EnemyKillReward + config.ClassicLevelReward + config.BossLevelReward +
+                  config.bossTorpedoDamage,
+              0);
+    EXPECT_EQ(
+        config.AimIconSpeed + config.AimSpeed + config.DistanceToShoot + config.ContractionTime,
+        0.0f);
+}
+
+TEST(GameData, LevelTypesHaveTheirNamesAndRaidKinds) {
+    struct Case {
+        LevelTypes type;
+        const char* name;
+        bool raid;
+    };
+    const Case cases[] = {
+        {LevelTypes::classic, "classic", false}, {LevelTypes::classicRaid, "classicRaid", true},
+        {LevelTypes::ground, "ground", false},   {LevelTypes::groundRaid, "groundRaid", true},
+        {LevelTypes::boss, "boss", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelTypeName(c.type), c.name);
+        EXPECT_EQ(IsRaidLevel(c.type), c.raid) << c.name;
+    }
+    EXPECT_EQ(static_cast<int>(LevelTypes::classicRaid), 1);
+}
+
+TEST(GameData, ShippedContentLoadsWithoutProblems) {
+    engine::ContentProblems problems;
+    engine::ContentSource source = engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems);
+    ASSERT_TRUE(problems.Empty()) << problems.Text();
+    engine::ContentTypes types;
+    RegisterGameTypes(types);
+    engine::Scene scene;
+    engine::LoadedContent loaded = engine::LoadContent(source, types, scene);
+    ASSERT_TRUE(loaded.problems.Empty()) << loaded.problems.Text();
+
+    const GunData* rifle = loaded.content->FindAsset<GunData>("PlayerRifle1");
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(rifle->EntityType, GameConstants::EntityTypes::player);
+    ASSERT_NE(loaded.content->FindAsset<GameConfig>("GameConfig"), nullptr);
+    loaded.content->InstantiateScene(scene);
+    scene.Frame(1.0f / 60);
+}
