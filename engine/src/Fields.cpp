@@ -34,6 +34,12 @@ std::string_view FieldKindName(FieldKind kind) {
             return "node reference";
         case FieldKind::ComponentRef:
             return "component reference";
+        case FieldKind::AssetRef:
+            return "asset reference";
+        case FieldKind::EventList:
+            return "event list";
+        case FieldKind::ContentPath:
+            return "content path";
         case FieldKind::List:
             return "list";
     }

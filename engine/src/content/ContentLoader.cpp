@@ -132,7 +132,7 @@ private:
             if (file.path == kSceneFile) {
                 sawScene = true;
                 scene_doc_ =
-                    std::make_unique<TemplateDoc>(TemplateDoc{"Scene", &file, std::move(json)});
+                    std::make_unique<TemplateDoc>(TemplateDoc{"Scene", &file, std::move(json), {}});
             } else if (file.path.starts_with(kTemplateFolder)) {
                 AddTemplate(file, std::move(json));
             } else if (file.path.starts_with(kAssetFolder)) {
@@ -148,7 +148,8 @@ private:
 
     void AddTemplate(const ContentFile& file, Json json) {
         std::string name = Stem(file.path);
-        auto [it, added] = templates_.try_emplace(name, TemplateDoc{name, &file, std::move(json)});
+        auto [it, added] =
+            templates_.try_emplace(name, TemplateDoc{name, &file, std::move(json), {}});
         if (!added) {
             problems_.Add(
                 file.path, "",
