@@ -12,10 +12,8 @@ namespace engine {
 
 namespace {
 
-uint32_t NextRoutineSerial() {
-    static uint32_t serial = 0;
-    if (++serial == 0) ++serial;
-    return serial;
+HandleId AsHandle(RoutineId id) {
+    return {id.slot, id.serial};
 }
 
 // Seconds waits are compared with this slack so that a wait of exactly the elapsed time is
@@ -79,15 +77,13 @@ void Wait::PhysicsStep::await_suspend(std::coroutine_handle<RoutinePromise> rout
 // ---- the scheduler --------------------------------------------------------------------------
 
 RoutineScheduler::~RoutineScheduler() {
-    for (Slot& slot : slots_) {
-        if (slot.routine) Finish(*slot.routine);
+    for (uint32_t index = 0; index < slots_.Capacity(); ++index) {
+        if (RoutinePromise* routine = slots_.At(index)) Finish(*routine);
     }
 }
 
 RoutinePromise* RoutineScheduler::Find(RoutineId id) const {
-    if (id.IsNone() || id.slot >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.slot];
-    return slot.serial == id.serial ? slot.routine : nullptr;
+    return slots_.Find(AsHandle(id));
 }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -95,15 +91,8 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!handle) return {};
     RoutinePromise& promise = handle.promise();
 
-    uint32_t index = freeHead_;
-    if (index != 0) {
-        freeHead_ = slots_[index].nextFree;
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    RoutineId id{index, NextRoutineSerial()};
-    slots_[index] = Slot{&promise, id.serial, 0};
+    HandleId slot = slots_.Insert(&promise);
+    RoutineId id{slot.slot, slot.serial};
     ++running_;
 
     promise.scheduler = this;
@@ -146,9 +135,7 @@ void RoutineScheduler::Finish(RoutinePromise& routine) {
         }
         if (routine.nextOfOwner) routine.nextOfOwner->previousOfOwner = routine.previousOfOwner;
     }
-    Slot& slot = slots_[routine.id.slot];
-    slot = Slot{nullptr, 0, freeHead_};
-    freeHead_ = routine.id.slot;
+    slots_.Erase(AsHandle(routine.id));
     --running_;
     std::coroutine_handle<RoutinePromise>::from_promise(routine).destroy();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "SlotTable.h"
+#include "engine/SlotTable.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

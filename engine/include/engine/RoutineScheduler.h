@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/SlotTable.h"
 
 namespace engine {
 
@@ -39,11 +40,6 @@ public:
     void ResumePhysicsStep();
 
 private:
-    struct Slot {
-        RoutinePromise* routine = nullptr;
-        uint32_t serial = 0;
-        uint32_t nextFree = 0;
-    };
     struct Timed {
         double wake;
         uint64_t order;
@@ -55,8 +51,7 @@ private:
     void Finish(RoutinePromise& routine);
     void ResumeList(std::vector<RoutineId>& list);
 
-    std::vector<Slot> slots_{1};  // slot 0 is never used, so a zero id means none
-    uint32_t freeHead_ = 0;
+    detail::SlotTable<RoutinePromise> slots_;
     size_t running_ = 0;
 
     std::vector<RoutineId> nextFrame_, endOfFrame_, physicsStep_, resuming_;

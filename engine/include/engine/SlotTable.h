@@ -1,6 +1,7 @@
 #pragma once
-// Slots for the things handles refer to. A slot remembers the serial of its occupant; a
-// handle with another serial reads as empty. Serials are unique across all scenes.
+// Slots for the things handles refer to (objects, components, routines). A slot remembers
+// the serial of its occupant; an id with another serial reads as empty. Serials are unique
+// across all tables and scenes, so an id never mistakes a newcomer for what it named.
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,7 @@ inline constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 template <class T>
 class SlotTable {
 public:
-    explicit SlotTable(uint8_t sceneId) : sceneId_(sceneId) {}
+    explicit SlotTable(uint8_t sceneId = 0) : sceneId_(sceneId) {}
 
     HandleId Insert(T* item) {
         uint32_t index = freeHead_;
@@ -38,6 +39,10 @@ public:
         slots_[index] = Slot{nullptr, 0, freeHead_};
         freeHead_ = index;
     }
+
+    size_t Capacity() const { return slots_.size(); }
+    // The occupant of a slot index, whatever its serial; for walking the whole table.
+    T* At(uint32_t index) const { return index < slots_.size() ? slots_[index].item : nullptr; }
 
     T* Find(HandleId id) const {
         uint32_t index = id.slot & kSlotMask;
