@@ -23,6 +23,8 @@ std::string UsageText() {
            "  --headless        run without a window, sound or GPU\n"
            "  --frames N        stop after N frames (N >= 1)\n"
            "  --content DIR     play the content in DIR instead of the built-in folder\n"
+           "  --data-dir DIR    keep progress and settings in DIR\n"
+           "                    (default: $XDG_DATA_HOME/gunwale or ~/.local/share/gunwale)\n"
            "  --check-content [DIR]\n"
            "                    check the content (of DIR, or the one played) and exit\n";
 }
@@ -67,6 +69,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value("a folder");
             if (!text) return result;
             options.contentDir = *text;
+        } else if (argument == "--data-dir") {
+            const std::string* text = value("a folder");
+            if (!text) return result;
+            options.dataDir = *text;
         } else if (argument == "--check-content") {
             options.checkContent = true;
             if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {

@@ -15,6 +15,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<int64_t> frames;
     std::string contentDir;  // empty: the built-in content folder
+    std::string dataDir;     // empty: the player's data folder
     bool checkContent = false;
 };
 

@@ -4,9 +4,11 @@
 
 #include "CommandLine.h"
 #include "core/GameTypes.h"
+#include "engine/Haptics.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/content/Content.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace app {
 
@@ -17,6 +19,7 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 constexpr int kBadCommandLine = 2;
 constexpr int kBadContent = 2;
+constexpr int kNoSavedProgress = 1;
 
 std::string ContentFolder(const Options& options) {
     return options.contentDir.empty() ? std::string(GUNWALE_CONTENT_DIR) : options.contentDir;
@@ -58,15 +61,32 @@ int CheckContent(const Options& options) {
     return 0;
 }
 
+// The player's saved progress; on failure says why and leaves `scene` without a store.
+bool OpenPreferences(const Options& options, engine::Scene& scene) {
+    try {
+        std::filesystem::path folder = options.dataDir.empty()
+                                           ? engine::DefaultDataFolder()
+                                           : std::filesystem::path(options.dataDir);
+        scene.AddSystem(engine::PreferenceStore::Open(folder));
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gunwale: cannot open the saved progress: %s\n", error.what());
+        return false;
+    }
+}
+
 int RunHeadless(const Options& options) {
     engine::Scene scene;
     if (options.seed) scene.random().Seed(*options.seed);
+    if (!OpenPreferences(options, scene)) return kNoSavedProgress;
+    scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
     LoadedGame game;
     if (!LoadGameContent(ContentFolder(options), scene, game)) return kBadContent;
     game.loaded.content->InstantiateScene(scene);
     const int64_t frames = options.frames.value_or(1);
     for (int64_t frame = 0; frame < frames; ++frame)
         scene.Frame(kHeadlessFrameSeconds);
+    scene.NotifyQuit();
     engine::Log::Info("ran ", frames, " headless frames");
     return 0;
 }

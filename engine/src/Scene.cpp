@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/SlotTable.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/SlotTable.h"
 
 namespace engine {
 
@@ -105,9 +105,11 @@ void Scene::Call(Component& component, const char* hookName, Hook&& hook) {
 
 template <class Step>
 void Scene::CallSystems(const char* stepName, Step&& step) {
-    for (auto& system : systems_) {
+    // By index: a step may add a system (the first camera to go live adds the rig).
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem& system = *systems_[i];
         try {
-            step(*system);
+            step(system);
         } catch (const std::exception& error) {
             Log::Error(stepName, " of a scene system threw: ", error.what());
         } catch (...) {
@@ -401,6 +403,23 @@ void Scene::DeliverTriggerContact(SceneObject& object, SceneObject& other) {
             Call(component, "OnTriggerContact", [&] { component.OnTriggerContact(other); });
         }
     }
+}
+
+void Scene::NotifyQuit() {
+    auto notify = [this](auto& self, SceneObject& object) -> void {
+        if (!object.activeInHierarchy_) return;
+        for (size_t i = 0; i < object.components_.size(); ++i) {
+            Component& component = *object.components_[i];
+            if (component.live_) {
+                Call(component, "OnApplicationQuit", [&] { component.OnApplicationQuit(); });
+            }
+        }
+        for (size_t i = 0; i < object.node_.children_.size(); ++i) {
+            self(self, *object.node_.children_[i]->object_);
+        }
+    };
+    for (size_t i = 0; i < roots_.size(); ++i)
+        notify(notify, *roots_[i]);
 }
 
 void Scene::DeliverVisibility(Component& component, bool visible) {

@@ -1,14 +1,38 @@
 #include "core/GameTypes.h"
 
 #include "core/GameConfig.h"
+#include "core/GameStateController.h"
 #include "core/GunData.h"
+#include "core/SaveLoadContorller.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/content/ContentTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+#include "ui/GameScreen.h"
+#include "ui/LoseScreen.h"
+#include "ui/MenuScreen.h"
+#include "ui/UIController.h"
+#include "ui/WinScreen.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::ContentTypes& types) {
+    engine::RegisterUiTypes(types);
+    engine::RegisterCameraTypes(types);
+
     types.AddAsset<GameConfig>();
     types.AddAsset<GunData>();
+
+    types.AddComponent<GameStateController>();
+    types.AddComponent<SaveLoadContorller>();
+    types.AddComponent<LevelController>();
+    types.AddComponent<Level>();
+    types.AddComponent<UIController>();
+    types.AddComponent<MenuScreen>();
+    types.AddComponent<GameScreen>();
+    types.AddComponent<WinScreen>();
+    types.AddComponent<LoseScreen>();
 }
 
 }  // namespace game

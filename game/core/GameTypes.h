@@ -1,6 +1,6 @@
 #pragma once
-// Registers every component and asset type of the game with the content loader, with the
-// game's own checks of loaded content.
+// Registers every component and asset type the game's content may name, the engine's UI and
+// camera parts included, with the game's own checks of loaded content.
 
 namespace engine {
 class ContentTypes;

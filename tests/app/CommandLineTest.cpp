@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "Run.h"
 
@@ -24,6 +27,7 @@ TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
     auto withFolder = ParseCommandLine({"--check-content", "levels/test"});
     EXPECT_EQ(withFolder.options.contentDir, "levels/test");
     EXPECT_EQ(ParseCommandLine({"--content", "x"}).options.contentDir, "x");
+    EXPECT_EQ(ParseCommandLine({"--data-dir", "saves"}).options.dataDir, "saves");
 }
 
 TEST(CommandLine, NamesWhatIsWrong) {
@@ -45,6 +49,13 @@ TEST(CommandLine, NamesWhatIsWrong) {
     }
 }
 
+namespace {
+std::string DataDir() {
+    return (std::filesystem::temp_directory_path() / ("gunwale-cli-" + std::to_string(::getpid())))
+        .string();
+}
+}  // namespace
+
 TEST(CommandLine, ExitStatusSaysHowItWent) {
     struct Case {
         std::vector<std::string> arguments;
@@ -53,12 +64,13 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
     const Case cases[] = {
         {{"--help"}, 0},
         {{"--version"}, 0},
-        {{"--headless", "--frames", "3", "--seed", "7"}, 0},
+        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", DataDir()}, 0},
+        {{"--headless", "--data-dir", "/proc/gunwale-cannot-be-here"}, 1},
         {{"--bogus"}, 2},
         {{"--frames", "3"}, 2},  // no window backend yet
         {{"--check-content"}, 0},
         {{"--check-content", "/nonexistent/gunwale"}, 2},
-        {{"--headless", "--content", "/nonexistent/gunwale"}, 2},
+        {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", DataDir()}, 2},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
@@ -68,4 +80,5 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, c.status) << c.arguments.front();
     }
+    std::filesystem::remove_all(DataDir());
 }

@@ -11,7 +11,8 @@
 //   OnAfterFrame   every frame, after all frame hooks and routines
 //   OnDisabled     whenever it stops being enabled and active
 //   OnDestroyed    once, when its object is destroyed (if OnCreated ran)
-// plus OnTriggerContact, OnBecameVisible and OnBecameInvisible from physics and cameras.
+// plus OnTriggerContact, OnBecameVisible and OnBecameInvisible from physics and cameras, and
+// OnApplicationQuit when the application is about to close, before anything is torn down.
 // An exception escaping a hook is logged and the engine goes on.
 
 #include <string_view>
@@ -78,6 +79,7 @@ protected:
     virtual void OnTriggerContact(SceneObject& other) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class Scene;

@@ -81,6 +81,9 @@ public:
         return nullptr;
     }
 
+    // Tells every live component that the application is closing; call before teardown.
+    void NotifyQuit();
+
     // Entry points for platform systems.
     void DeliverTriggerContact(SceneObject& object, SceneObject& other);
     void DeliverVisibility(Component& component, bool visible);

@@ -124,7 +124,9 @@ private:
             Json json;
             try {
                 json = Json::parse(file.text);
-            } catch (const Json::parse_error& error) {
+            } catch (const Json::exception& error) {
+                // Not only parse_error: a number beyond a double ("1e400") throws out_of_range,
+                // and an escaped exception would end the game instead of reporting the file.
                 problems_.Add(file.path, "", std::string("not valid JSON: ") + error.what());
                 continue;
             }
@@ -231,7 +233,13 @@ private:
                 spec.active = value.get<bool>();
             }
         } else if (key == "position") {
-            ReadVec3(value, origin, spec.position);
+            // Screen-space objects are placed in pixels; [x, y] leaves z at 0.
+            float xy[2];
+            if (content::ReadNumbers(value, xy, 2)) {
+                spec.position = {xy[0], xy[1], 0};
+            } else {
+                ReadVec3(value, origin, spec.position);
+            }
         } else if (key == "rotation") {
             ReadVec3(value, origin, spec.rotation);
         } else if (key == "scale") {
@@ -250,7 +258,9 @@ private:
     void ReadComponentFields(const Json& value, const Origin& origin, ComponentSpec& spec) {
         if (!value.is_object()) return Expected(origin, "an object of fields", value);
         for (auto& [name, field] : value.items()) {
-            auto same = [&](const FieldSpec& f) { return f.name == name; };
+            // Captured through an init-capture: clang before 16 cannot capture a structured
+            // binding, and the fuzzer is built with clang.
+            auto same = [&key = name](const FieldSpec& f) { return f.name == key; };
             std::erase_if(spec.fields, same);  // an override replaces the inherited value
             spec.fields.push_back({name, &field, origin / name});
         }

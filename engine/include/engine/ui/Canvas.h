@@ -1,0 +1,19 @@
+#pragma once
+// The root of a screen-space UI. Objects under a canvas are placed in screen pixels, origin at
+// the bottom-left corner: a UI object's node world position is its pivot's pixel position on
+// screen. A disabled canvas shows nothing of its tree, and nothing in it can be pressed.
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Canvas : public Component {
+    GUNWALE_COMPONENT(Canvas)
+
+    // The screen it covers, in pixels; the app sets it to the window's size.
+    Vec2 size{720, 1280};
+
+    void DeclareFields(Fields& f) override { f("size", size); }
+};
+
+}  // namespace engine

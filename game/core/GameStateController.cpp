@@ -1,0 +1,107 @@
+#include "core/GameStateController.h"
+
+#include "core/SaveLoadContorller.h"
+#include "engine/Haptics.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/camera/CameraBrain.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+#include "ui/GameScreen.h"
+#include "ui/MenuScreen.h"
+#include "ui/UIController.h"
+
+namespace game {
+
+void GameStateController::DeclareFields(engine::Fields& f) {
+    f("isGameEnd", isGameEnd);
+    f("isGameStart", isGameStart);
+    f("MainCamera", MainCamera);
+    f("MainCameraBrain", MainCameraBrain);
+    f("SaveLoadContorller", SaveLoadContorller);
+    f("LevelController", LevelController);
+    f("UIController", UIController);
+    f("GameConfig", GameConfig);
+}
+
+void GameStateController::DeclareOperations(engine::Operations& ops) {
+    ops("LoadGame", &GameStateController::LoadGame);
+    ops("StartGame", &GameStateController::StartGame);
+    ops("UpdateUI", &GameStateController::UpdateUI);
+}
+
+void GameStateController::OnCreated() {
+    if (GameStateControllerInstance) {
+        scene().Destroy(object());  // a second hub removes itself
+        return;
+    }
+    GameStateControllerInstance = this;
+    LoadGame();
+}
+
+void GameStateController::OnApplicationQuit() {
+    // Objects torn down at exit must neither win, lose nor move.
+    isGameEnd = true;
+}
+
+void GameStateController::LoadGame() {
+    StopAllRoutines();  // cancels a pending camera-ready delay
+    SaveLoadContorller->LoadAll();
+    LevelController->OnLevelLoad();
+    UIController->InitUI();
+    isGameEnd = false;
+    isGameStart = false;
+}
+
+void GameStateController::StartGame() {
+    LevelController->OnLevelStart();
+    StartRoutine(CameraReadyDelay());
+    isGameStart = true;
+}
+
+engine::Routine GameStateController::CameraReadyDelay() {
+    co_await engine::Wait::Seconds(MainCameraBrain->DefaultBlendTime());
+    OnCameraReady();
+}
+
+void GameStateController::OnCameraReady() {
+    game::GameScreen& gameScreen = *UIController->GameScreen;
+    gameScreen.UpdateEnemiesCount(0, 0);
+    gameScreen.DisableAllCounters();
+    LevelController->CurrentLevel->OnCameraReady();
+}
+
+void GameStateController::GameWin() {
+    if (isGameEnd) return;
+    UIController->OnGameEnd(true);
+    isGameEnd = true;
+    isGameStart = false;
+    SaveLoadContorller->CurrentLevel += 1;
+    SaveLoadContorller->SaveAll();
+    PlayHaptic(engine::HapticPattern::Success);
+    LevelController->CompleteLevelsCount += 1;
+    LevelController->StopAllRoutines();
+    engine::Log::Info("Win");
+}
+
+void GameStateController::GameLose() {
+    if (isGameEnd) return;
+    UIController->OnGameEnd(false);
+    isGameEnd = true;
+    isGameStart = false;
+    PlayHaptic(engine::HapticPattern::Failure);
+    LevelController->StopAllRoutines();
+    engine::Log::Info("Lose");
+}
+
+void GameStateController::UpdateUI() {
+    UIController->MenuScreen->UpdateCoins();
+}
+
+void GameStateController::PlayHaptic(engine::HapticPattern pattern) {
+    if (auto* haptics = scene().GetSystem<engine::Haptics>()) {
+        haptics->Play(pattern, SaveLoadContorller->IsVibrationEnabled);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// The hub of the game: one instance, reachable from everywhere, holding every controller and
+// running the flow of a play-through (load and menu, start, live after the camera blend,
+// win or loss). A restart is a fresh load, not a scene reload.
+
+#include "core/GameConfig.h"
+#include "engine/Asset.h"
+#include "engine/Component.h"
+
+namespace engine {
+class Camera;
+class CameraBrain;
+enum class HapticPattern;
+}  // namespace engine
+
+namespace game {
+
+class LevelController;
+class SaveLoadContorller;
+class UIController;
+
+class GameStateController : public engine::Component {
+    GUNWALE_COMPONENT(GameStateController)
+
+    // The single hub; empty until the first one registers, and again once it is destroyed.
+    static inline engine::Handle<GameStateController> GameStateControllerInstance;
+
+    bool isGameEnd = false;
+    bool isGameStart = false;
+    engine::Handle<engine::Camera> MainCamera;
+    engine::Handle<engine::CameraBrain> MainCameraBrain;
+    engine::Handle<game::SaveLoadContorller> SaveLoadContorller;
+    engine::Handle<game::LevelController> LevelController;
+    engine::Handle<game::UIController> UIController;
+    engine::AssetRef<game::GameConfig> GameConfig;
+
+    void DeclareFields(engine::Fields& f) override;
+    void DeclareOperations(engine::Operations& ops) override;
+
+    void LoadGame();
+    void StartGame();
+    void OnCameraReady();
+    void GameWin();
+    void GameLose();
+    void UpdateUI();
+
+protected:
+    void OnCreated() override;
+    void OnApplicationQuit() override;
+
+private:
+    engine::Routine CameraReadyDelay();
+    void PlayHaptic(engine::HapticPattern pattern);
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "levels/Level.h"
+
+#include "core/GameStateController.h"
+#include "core/SaveLoadContorller.h"
+#include "engine/SceneObject.h"
+#include "levels/LevelController.h"
+
+namespace game {
+
+namespace {
+// The vehicle's hit points when a level template leaves them unset.
+constexpr int kDefaultCharacterHealth = 200;
+}  // namespace
+
+void Level::DeclareFields(engine::Fields& f) {
+    f("LevelType", LevelType);
+    f("CharacterTarget", CharacterTarget);
+    f("LevelPrewievCamera", LevelPrewievCamera);
+    f("LevelGameCamera", LevelGameCamera);
+    f("EnemyShootDistance", EnemyShootDistance);
+    f("WinKilledEnemiesCount", WinKilledEnemiesCount);
+    f("EnemyHealth", EnemyHealth);
+    f("CharacterHealth", CharacterHealth);
+    f("LimitCharacterRotation", LimitCharacterRotation);
+    f("tempKilledEnemies", tempKilledEnemies);
+    f("isSpawnEnemies", isSpawnEnemies);
+    f("isLevelStarted", isLevelStarted);
+}
+
+void Level::DeclareOperations(engine::Operations& ops) {
+    ops("OnLevelLose", &Level::OnLevelLose);
+    ops("OnEnemyKilled", &Level::OnEnemyKilled);
+}
+
+GameStateController& Level::gameStateController() const {
+    return *GameStateController::GameStateControllerInstance;
+}
+
+void Level::OnLevelLoad() {
+    if (CharacterHealth <= 0) CharacterHealth = kDefaultCharacterHealth;
+}
+
+void Level::InitLevel() {
+    // Switching the preview camera off makes the camera rig blend to the game camera.
+    if (LevelPrewievCamera) LevelPrewievCamera->SetActive(false);
+    isLevelStarted = true;
+}
+
+void Level::OnCameraReady() {
+    TempKilledEnemiesCount = 0;
+}
+
+void Level::OnEnemyKilled() {
+    if (gameStateController().isGameEnd) return;
+    TempKilledEnemiesCount += 1;
+    if (TempKilledEnemiesCount >= WinKilledEnemiesCount) OnLevelWin();
+}
+
+void Level::OnLevelWin() {
+    GameStateController& hub = gameStateController();
+    hub.GameWin();
+    // The win does not check whether the level already ended: the callers' rules do. The
+    // kills paid are those of the level being played.
+    const int kills = hub.LevelController->CurrentLevel->tempKilledEnemies;
+    const GameConfig& config = *hub.GameConfig;
+    SaveLoadContorller& save = *hub.SaveLoadContorller;
+    save.CoinsCount += LevelType == GameConstants::LevelTypes::boss
+                           ? config.BossLevelReward
+                           : config.ClassicLevelReward + kills * config.EnemyKillReward;
+    save.KillsCount += kills;
+    save.SaveAll();
+}
+
+void Level::OnLevelLose() {
+    gameStateController().GameLose();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The base of every level: per-level tuning, the kill counters, and the steps every level
+// takes when it is loaded, started, made live, won or lost. A level is a template of a whole
+// play area; a restart instantiates a fresh copy, so counters always start from the template.
+
+#include "core/GameConstants.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace game {
+
+class GameStateController;
+
+class Level : public engine::Component {
+    GUNWALE_COMPONENT(Level)
+
+    GameConstants::LevelTypes LevelType = GameConstants::LevelTypes::classic;
+    engine::Handle<engine::Node> CharacterTarget;
+    engine::Handle<engine::SceneObject> LevelPrewievCamera;
+    engine::Handle<engine::SceneObject> LevelGameCamera;
+    float EnemyShootDistance = 0;
+    int WinKilledEnemiesCount = 0;
+    int EnemyHealth = 0;
+    int CharacterHealth = 0;
+    engine::Vec3 LimitCharacterRotation{0, 0, 0};
+    int tempKilledEnemies = 0;
+    bool isSpawnEnemies = false;
+    bool isLevelStarted = false;
+
+    void DeclareFields(engine::Fields& f) override;
+    void DeclareOperations(engine::Operations& ops) override;
+
+    // The level's life, called by the level controller and the hub; subclasses extend them,
+    // running the base step first unless they say otherwise.
+    virtual void OnLevelLoad();
+    virtual void InitLevel();
+    virtual void OnCameraReady();
+    virtual void OnLevelWin();
+    virtual void OnLevelLose();
+    virtual void OnEnemyKilled();
+
+    // Enemy transports killed since the level became live; drives the base win rule.
+    int KilledTransports() const { return TempKilledEnemiesCount; }
+
+protected:
+    GameStateController& gameStateController() const;
+
+private:
+    int TempKilledEnemiesCount = 0;
+};
+
+}  // namespace game

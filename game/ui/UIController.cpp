@@ -1,0 +1,80 @@
+#include "ui/UIController.h"
+
+#include "core/GameStateController.h"
+#include "engine/Scene.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+#include "ui/GameScreen.h"
+#include "ui/LoseScreen.h"
+#include "ui/MenuScreen.h"
+#include "ui/WinScreen.h"
+
+namespace game {
+
+void UIController::DeclareFields(engine::Fields& f) {
+    f("shopCamera", shopCamera);
+    f("MenuScreen", MenuScreen);
+    f("GameScreen", GameScreen);
+    f("LoseScreen", LoseScreen);
+    f("WinScreen", WinScreen);
+}
+
+void UIController::DeclareOperations(engine::Operations& ops) {
+    ops("StartGameButton", &UIController::StartGameButton);
+    ops("RestartGameButton", &UIController::RestartGameButton);
+    ops("SettingsButton", &UIController::SettingsButton);
+    ops("OnUpdateUI", &UIController::OnUpdateUI);
+}
+
+GameStateController& UIController::gameStateController() const {
+    return *GameStateController::GameStateControllerInstance;
+}
+
+void UIController::InitUI() {
+    DisableAllScreens();
+    GameScreen->UpdateEnemiesCount(0, 0);
+    MenuScreen->object().SetActive(true);
+    MenuScreen->OpenScreen();
+}
+
+void UIController::OnGameEnd(bool isWin) {
+    DisableAllScreens();
+    if (!isWin) {
+        LoseScreen->object().SetActive(true);
+        return;
+    }
+    WinScreen->object().SetActive(true);
+    const Level& level = *gameStateController().LevelController->CurrentLevel;
+    WinScreen->InitScreen(level.LevelType == GameConstants::LevelTypes::boss);
+}
+
+void UIController::OnUpdateUI() {
+    MenuScreen->UpdateCoins();
+}
+
+void UIController::StartGameButton() {
+    gameStateController().StartGame();
+    if (shopCamera) shopCamera->SetActive(false);
+    GameScreen->DisableAllCounters();
+    MenuScreen->object().SetActive(false);
+    GameScreen->object().SetActive(true);
+    MenuScreen->OpenScreen();  // refreshes the hidden menu's labels
+}
+
+void UIController::RestartGameButton() {
+    gameStateController().LoadGame();
+    GameScreen->DisableAllCounters();
+}
+
+void UIController::SettingsButton(bool _isOpen) {
+    scene().time().SetTimeScale(_isOpen ? 0 : 1);
+}
+
+void UIController::DisableAllScreens() {
+    MenuScreen->object().SetActive(false);
+    GameScreen->object().SetActive(false);
+    LoseScreen->object().SetActive(false);
+    WinScreen->object().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The screen hub: shows the screens the flow needs and handles the buttons that move through
+// it. The buttons are wired to these handlers in content.
+
+#include "engine/Component.h"
+
+namespace game {
+
+class GameScreen;
+class GameStateController;
+class LoseScreen;
+class MenuScreen;
+class WinScreen;
+
+class UIController : public engine::Component {
+    GUNWALE_COMPONENT(UIController)
+
+    engine::Handle<engine::SceneObject> shopCamera;
+    engine::Handle<game::MenuScreen> MenuScreen;
+    engine::Handle<game::GameScreen> GameScreen;
+    engine::Handle<game::LoseScreen> LoseScreen;
+    engine::Handle<game::WinScreen> WinScreen;
+
+    void DeclareFields(engine::Fields& f) override;
+    void DeclareOperations(engine::Operations& ops) override;
+
+    void InitUI();
+    void OnGameEnd(bool isWin);
+    void OnUpdateUI();
+    void StartGameButton();
+    void RestartGameButton();
+    // Opening the settings stops game time; closing them resumes it at normal speed.
+    void SettingsButton(bool _isOpen);
+    void DisableAllScreens();
+
+private:
+    GameStateController& gameStateController() const;
+};
+
+}  // namespace game

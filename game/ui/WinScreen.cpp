@@ -1,0 +1,33 @@
+#include "ui/WinScreen.h"
+
+#include <string>
+
+#include "core/GameStateController.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+
+namespace game {
+
+void WinScreen::DeclareFields(engine::Fields& f) {
+    f("levelPanels", levelPanels);
+    f("LevelsCoinsCountText", LevelsCoinsCountText);
+    f("KillsCountText", KillsCountText);
+    f("bossPanel", bossPanel);
+    f("BossCoinsCountText", BossCoinsCountText);
+}
+
+void WinScreen::InitScreen(bool _isBossLevel) {
+    GameStateController& hub = gameStateController();
+    const GameConfig& config = *hub.GameConfig;
+    const int kills = hub.LevelController->CurrentLevel->tempKilledEnemies;
+    levelPanels->SetActive(!_isBossLevel);
+    bossPanel->SetActive(_isBossLevel);
+    KillsCountText->SetText(std::to_string(kills));
+    LevelsCoinsCountText->SetText(
+        std::to_string(config.ClassicLevelReward + kills * config.EnemyKillReward));
+    BossCoinsCountText->SetText(std::to_string(config.BossLevelReward));
+}
+
+}  // namespace game

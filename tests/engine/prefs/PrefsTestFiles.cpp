@@ -1,0 +1,94 @@
+#include "PrefsTestFiles.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace prefs_testing {
+
+namespace {
+
+struct Connection {
+    explicit Connection(const std::filesystem::path& file) {
+        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db);
+    }
+    ~Connection() { sqlite3_close(db); }
+    sqlite3* db = nullptr;
+};
+
+}  // namespace
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gunwale-prefs-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void ExecuteSql(const std::filesystem::path& file, const std::string& sql) {
+    Connection connection(file);
+    char* error = nullptr;
+    if (sqlite3_exec(connection.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+        ADD_FAILURE() << sql << ": " << (error ? error : "?");
+    sqlite3_free(error);
+}
+
+void FailWritesOf(const std::filesystem::path& file, std::string_view key) {
+    ExecuteSql(file, "CREATE TRIGGER fail_" + std::string(key) +
+                         " BEFORE INSERT ON prefs WHEN NEW.key = '" + std::string(key) +
+                         "' BEGIN SELECT RAISE(ABORT, 'simulated'); END;");
+}
+
+std::string ValueInFile(const std::filesystem::path& file, std::string_view key) {
+    Connection connection(file);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection.db, "SELECT kind || ' ' || value FROM prefs WHERE key = ?", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::string value = "none";
+    int code = sqlite3_step(statement);
+    if (code == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    else if (code != SQLITE_DONE)
+        ADD_FAILURE() << "reading " << key << ": " << sqlite3_errmsg(connection.db);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+std::string ThrownMessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+}  // namespace prefs_testing

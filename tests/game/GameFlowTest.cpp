@@ -1,0 +1,357 @@
+// A play-through of the shipped game, headless: load, menu, start, live, win or loss, restart.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameFixture.h"
+#include "engine/Log.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/ui/Slider.h"
+#include "ui/GameScreen.h"
+#include "ui/UIController.h"
+
+using namespace game_fixture;
+using game::GameConstants;
+
+namespace {
+
+bool IsInstanceOf(const game::Level& level, const char* templateName) {
+    return level.object().Name() == templateName;
+}
+
+}  // namespace
+
+TEST_F(GameFixture, FirstRunShowsTheMenuWithNothingEarned) {
+    Launch();
+    EXPECT_TRUE(Shown("UI/Menu"));
+    EXPECT_FALSE(Shown("UI/Game"));
+    EXPECT_FALSE(Shown("UI/Win"));
+    EXPECT_FALSE(Shown("UI/Lose"));
+    EXPECT_EQ(TextOf("UI/Menu/Coins"), "0");
+    EXPECT_EQ(TextOf("UI/Menu/Kills"), "0");
+    EXPECT_EQ(TextOf("UI/Game/Counter"), "0 / 0");
+    EXPECT_TRUE(IsInstanceOf(level(), "LevelHarbour"));
+    EXPECT_FALSE(hub().isGameStart);
+    EXPECT_FALSE(hub().isGameEnd);
+    // Defaults of an empty store.
+    EXPECT_TRUE(save().IsSoundEnabled);
+    EXPECT_EQ(save().SoundVolumeValue, 0.5f);
+    EXPECT_TRUE(save().IsVibrationEnabled);
+    EXPECT_FALSE(save().IsTutorialComplete);
+}
+
+TEST_F(GameFixture, StartShowsTheGameScreenAndGoesLiveAfterTheCameraBlend) {
+    Launch();
+    Press("UI/Menu/StartButton");
+    EXPECT_TRUE(hub().isGameStart);
+    EXPECT_FALSE(Shown("UI/Menu"));
+    EXPECT_TRUE(Shown("UI/Game"));
+    EXPECT_FALSE(Shown("UI/Game/Counter")) << "counters wait for the level to be live";
+    EXPECT_FALSE(Shown("UI/Game/BossHp"));
+    EXPECT_FALSE(level().LevelPrewievCamera->ActiveSelf());
+    EXPECT_TRUE(level().isLevelStarted);
+
+    // The hub resets the counter text when the level goes live; mark it to see when.
+    Object("UI/Game/Counter").GetComponent<engine::Text>()->SetText("waiting");
+    const float blend = hub().MainCameraBrain->DefaultBlendTime();
+    ASSERT_GT(blend, 0.5f);
+    RunSeconds(blend - 0.2f);
+    EXPECT_EQ(TextOf("UI/Game/Counter"), "waiting");
+    RunSeconds(0.3f);
+    EXPECT_EQ(TextOf("UI/Game/Counter"), "0 / 0");
+}
+
+TEST_F(GameFixture, KillGoalWinsPaysAndSavesTheNextLevel) {
+    Launch();
+    PlayUntilLive();
+    level().tempKilledEnemies = 7;  // kills the level's target rules counted
+    engine::LogCapture log;
+    KillTransports(level().WinKilledEnemiesCount - 1);
+    EXPECT_FALSE(hub().isGameEnd);
+    KillTransports(1);
+
+    EXPECT_TRUE(hub().isGameEnd);
+    EXPECT_FALSE(hub().isGameStart);
+    EXPECT_TRUE(log.Contains("info: Win\n")) << log.Text();
+    EXPECT_TRUE(Shown("UI/Win/LevelPanel"));
+    EXPECT_FALSE(Shown("UI/Win/BossPanel"));
+    EXPECT_EQ(TextOf("UI/Win/LevelPanel/Kills"), "7");
+    EXPECT_EQ(TextOf("UI/Win/LevelPanel/Coins"), "170");  // 100 + 7 x 10
+    EXPECT_EQ(levels().CompleteLevelsCount, 1);
+
+    // What was saved, read back from the store itself.
+    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 1);
+    EXPECT_EQ(store->GetInt("COINS", -1), 170);
+    EXPECT_EQ(store->GetInt("KILLS", -1), 7);
+    ASSERT_EQ(haptics->Requests().size(), 1u);
+    EXPECT_EQ(haptics->Requests()[0].pattern, engine::HapticPattern::Success);
+
+    // Kills reported after the win change nothing.
+    KillTransports(1);
+    EXPECT_EQ(store->GetInt("COINS", -1), 170);
+    EXPECT_EQ(haptics->Requests().size(), 1u);
+}
+
+TEST_F(GameFixture, RestartAfterAWinLoadsTheNextLevelAndShowsTheMenu) {
+    Launch();
+    PlayUntilLive();
+    KillTransports(level().WinKilledEnemiesCount);
+    engine::Handle<game::Level> won(level());
+
+    Press("UI/Win/RestartButton");
+    EXPECT_TRUE(IsInstanceOf(level(), "LevelIsland"));
+    EXPECT_TRUE(Shown("UI/Menu"));
+    EXPECT_FALSE(Shown("UI/Win"));
+    EXPECT_FALSE(hub().isGameEnd);
+    EXPECT_EQ(TextOf("UI/Menu/Coins"), "100");
+    scene.Frame(1.0f / 60);
+    EXPECT_FALSE(won) << "the old level is gone at the end of the frame";
+    EXPECT_EQ(level().CharacterHealth, 150);
+}
+
+TEST_F(GameFixture, LossKeepsTheLevelAndSavesNothing) {
+    Launch();
+    PlayUntilLive();
+    engine::LogCapture log;
+    level().OnLevelLose();
+    EXPECT_TRUE(Shown("UI/Lose"));
+    EXPECT_TRUE(log.Contains("info: Lose\n"));
+    EXPECT_FALSE(store->HasKey("LEVEL_NUMBER"));
+    EXPECT_EQ(levels().CompleteLevelsCount, 0);
+    ASSERT_EQ(haptics->Requests().size(), 1u);
+    EXPECT_EQ(haptics->Requests()[0].pattern, engine::HapticPattern::Failure);
+
+    Press("UI/Lose/RestartButton");
+    EXPECT_TRUE(IsInstanceOf(level(), "LevelHarbour"));
+}
+
+TEST_F(GameFixture, TheFirstResultStands) {
+    Launch();
+    for (bool winFirst : {true, false}) {
+        hub().LoadGame();
+        const int levelBefore = save().CurrentLevel;
+        const size_t requestsBefore = haptics->Requests().size();
+        PlayUntilLive();
+        if (winFirst) {
+            KillTransports(level().WinKilledEnemiesCount);
+            level().OnLevelLose();
+        } else {
+            level().OnLevelLose();
+            hub().GameWin();
+        }
+        EXPECT_EQ(haptics->Requests().size(), requestsBefore + 1) << "win first: " << winFirst;
+        EXPECT_EQ(Shown("UI/Win"), winFirst);
+        EXPECT_EQ(Shown("UI/Lose"), !winFirst);
+        EXPECT_EQ(save().CurrentLevel, levelBefore + (winFirst ? 1 : 0));
+    }
+}
+
+TEST_F(GameFixture, LevelIndexWrapsAndOutOfRangeIndicesLoadTheFirst) {
+    struct Case {
+        int saved;
+        const char* loaded;
+        int stored;  // what the store holds afterwards
+    };
+    const Case cases[] = {
+        {0, "LevelHarbour", 0},  {2, "LevelFlagship", 2}, {3, "LevelHarbour", 0},
+        {-1, "LevelHarbour", 0}, {99, "LevelHarbour", 0},
+    };
+    Launch();
+    for (const Case& c : cases) {
+        store->SetInt("LEVEL_NUMBER", c.saved);
+        hub().LoadGame();
+        EXPECT_TRUE(IsInstanceOf(level(), c.loaded)) << "saved " << c.saved;
+        EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -9), c.stored) << "saved " << c.saved;
+    }
+}
+
+TEST_F(GameFixture, WinningTheLastLevelPlaysTheFirstNext) {
+    store->SetInt("LEVEL_NUMBER", 2);
+    Launch();
+    EXPECT_TRUE(IsInstanceOf(level(), "LevelFlagship"));
+    PlayUntilLive();
+    level().OnLevelWin();  // the boss's last stage wins directly
+    EXPECT_TRUE(Shown("UI/Win/BossPanel"));
+    EXPECT_FALSE(Shown("UI/Win/LevelPanel"));
+    EXPECT_EQ(TextOf("UI/Win/BossPanel/Coins"), "500");
+    EXPECT_EQ(store->GetInt("COINS", -1), 500);
+    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 3);
+
+    Press("UI/Win/RestartButton");
+    EXPECT_TRUE(IsInstanceOf(level(), "LevelHarbour"));
+    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 0);
+}
+
+TEST_F(GameFixture, RestartDuringTheBlendCancelsGoingLive) {
+    Launch();
+    Press("UI/Menu/StartButton");
+    RunSeconds(0.5f);
+    hub().LoadGame();
+    Object("UI/Game/Counter").GetComponent<engine::Text>()->SetText("cancelled");
+    RunSeconds(hub().MainCameraBrain->DefaultBlendTime() + 0.5f);
+    EXPECT_EQ(TextOf("UI/Game/Counter"), "cancelled");
+    EXPECT_FALSE(hub().isGameStart);
+}
+
+TEST_F(GameFixture, LevelTimeCountsWholeSecondsRoundingHalvesToEven) {
+    Launch();
+    hub().StartGame();
+    const float frame = 1.0f / 16;  // exact in binary, so the halves are exact
+    for (int i = 0; i < 40; ++i)
+        scene.Frame(frame);
+    EXPECT_EQ(levels().OnLevelTime, 2.0f);  // 2.5 s
+    for (int i = 0; i < 16; ++i)
+        scene.Frame(frame);
+    EXPECT_EQ(levels().OnLevelTime, 4.0f);  // 3.5 s
+
+    // Time stands still while the settings are open.
+    hub().UIController->SettingsButton(true);
+    EXPECT_EQ(scene.time().TimeScale(), 0.0f);
+    for (int i = 0; i < 40; ++i)
+        scene.Frame(frame);
+    EXPECT_EQ(levels().OnLevelTime, 4.0f);
+    hub().UIController->SettingsButton(false);
+    EXPECT_EQ(scene.time().TimeScale(), 1.0f);
+}
+
+TEST_F(GameFixture, LevelRulesOfHealthAndGoal) {
+    Launch();
+    EXPECT_EQ(level().CharacterHealth, 200) << "a template's 0 becomes 200";
+    PlayUntilLive();
+    level().WinKilledEnemiesCount = 0;
+    KillTransports(1);
+    EXPECT_TRUE(hub().isGameEnd) << "a goal of 0 is met by the first kill";
+}
+
+TEST_F(GameFixture, WinsInARowAreCountedAndALossKeepsTheCount) {
+    Launch();
+    for (int round = 0; round < 3; ++round) {
+        PlayUntilLive();
+        if (level().LevelType == GameConstants::LevelTypes::boss) {
+            level().OnLevelWin();
+        } else {
+            KillTransports(level().WinKilledEnemiesCount);
+        }
+        Press("UI/Win/RestartButton");
+    }
+    EXPECT_EQ(levels().CompleteLevelsCount, 3);
+    PlayUntilLive();
+    level().OnLevelLose();
+    EXPECT_EQ(levels().CompleteLevelsCount, 3);
+}
+
+TEST_F(GameFixture, VibrationOffAsksForNothingToBeFelt) {
+    store->SetInt("IS_VIBRATION_ENABLED", 0);
+    Launch();
+    PlayUntilLive();
+    level().OnLevelLose();
+    ASSERT_EQ(haptics->Requests().size(), 1u);
+    EXPECT_FALSE(haptics->Requests()[0].enabled);
+    EXPECT_EQ(haptics->FeltCount(), 0u);
+}
+
+TEST_F(GameFixture, ProgressIsReadBackWithBooleansAsAnyNonZero) {
+    store->SetInt("COINS", 321);
+    store->SetInt("KILLS", 12);
+    store->SetInt("IS_SOUND_ENABLED", 7);
+    store->SetInt("IS_MUSIC_ENABLED", 0);
+    store->SetInt("IS_TUTORIAL_END", -1);
+    store->SetFloat("MUSIC_VOLUME", 0.25f);
+    Launch();
+    EXPECT_EQ(TextOf("UI/Menu/Coins"), "321");
+    EXPECT_EQ(TextOf("UI/Menu/Kills"), "12");
+    EXPECT_TRUE(save().IsSoundEnabled);
+    EXPECT_FALSE(save().IsMusicEnabled);
+    EXPECT_TRUE(save().IsTutorialComplete);
+    EXPECT_EQ(save().MusicVolumeValue, 0.25f);
+
+    save().DeleteAllSaves();
+    EXPECT_EQ(save().CoinsCount, 321) << "memory keeps its values until the next load";
+    save().LoadAll();
+    EXPECT_EQ(save().CoinsCount, 0);
+    EXPECT_FALSE(save().IsTutorialComplete);
+}
+
+TEST_F(GameFixture, AnInterruptedSaveLeavesTheLastSaveWhole) {
+    Launch();
+    save().CoinsCount = 50;
+    save().KillsCount = 5;
+    save().SaveAll();
+
+    // Make the store refuse the third write of the next save, as a full disk would.
+    store->ExecuteForTesting(
+        "CREATE TRIGGER fail_kills BEFORE INSERT ON prefs WHEN NEW.key = 'KILLS' "
+        "BEGIN SELECT RAISE(ABORT, 'simulated failure'); END;");
+    save().CoinsCount = 999;
+    save().CurrentLevel = 2;
+    save().KillsCount = 99;
+    EXPECT_THROW(save().SaveAll(), std::runtime_error);
+    EXPECT_EQ(store->GetInt("COINS", -1), 50);
+    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 0);
+    EXPECT_EQ(store->GetInt("KILLS", -1), 5);
+}
+
+TEST(GameStart, CorruptProgressIsMovedAsideAndPlayGoesOn) {
+    DataFolder folder;
+    { std::ofstream(folder.Prefs()) << "this is not a database, it is a shopping list"; }
+    engine::LogCapture log;
+    engine::Scene scene;
+    scene.AddSystem(engine::PreferenceStore::Open(folder.path));
+    scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
+    engine::ContentProblems problems;
+    engine::ContentTypes types;
+    game::RegisterGameTypes(types);
+    auto loaded =
+        engine::LoadContent(engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems), types, scene);
+    loaded.content->InstantiateScene(scene);
+
+    EXPECT_TRUE(log.Contains("prefs.sqlite.corrupt-")) << log.Text();
+    int movedAside = 0;
+    for (const auto& entry : fs::directory_iterator(folder.path)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++movedAside;
+    }
+    EXPECT_EQ(movedAside, 1);
+    auto& hub = *game::GameStateController::GameStateControllerInstance;
+    EXPECT_EQ(hub.SaveLoadContorller->CoinsCount, 0);
+    hub.UIController->StartGameButton();
+    EXPECT_TRUE(hub.isGameStart);
+}
+
+TEST_F(GameFixture, QuittingEndsTheGameBeforeTeardown) {
+    Launch();
+    PlayUntilLive();
+    scene.NotifyQuit();
+    EXPECT_TRUE(hub().isGameEnd);
+    KillTransports(level().WinKilledEnemiesCount);
+    EXPECT_FALSE(store->HasKey("COINS"));
+}
+
+TEST_F(GameFixture, ASecondHubRemovesItself) {
+    Launch();
+    engine::Handle<game::GameStateController> first(hub());
+    engine::Handle<engine::SceneObject> second(scene.Instantiate(Object("Hub")));
+    EXPECT_EQ(game::GameStateController::GameStateControllerInstance, first);
+    scene.Frame(1.0f / 60);
+    EXPECT_FALSE(second) << "gone at the end of the frame";
+    EXPECT_TRUE(first);
+}
+
+TEST_F(GameFixture, BossSliderEasesToItsTargetOverFiveSeconds) {
+    Launch();
+    PlayUntilLive();
+    game::GameScreen& screen = *hub().UIController->GameScreen;
+    engine::Slider& slider = *screen.BossHpSlider;
+    slider.SetValue(1);
+    screen.UpdateBossState(0.5f);
+    RunSeconds(0.25f);  // each step closes a growing share of the gap, so it is quick
+    float midway = slider.Value();
+    EXPECT_LT(midway, 1.0f);
+    EXPECT_GT(midway, 0.5f);
+    screen.UpdateBossState(0.0f);  // a new change starts from where the slider is
+    scene.Frame(1.0f / 60);
+    EXPECT_LT(slider.Value(), midway);
+    EXPECT_GT(slider.Value(), 0.0f);
+    RunSeconds(5.1f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
+}
