@@ -1,6 +1,7 @@
 #include "core/GameTypes.h"
 
 #include "core/GameConfig.h"
+#include "core/GameContentChecks.h"
 #include "core/GameStateController.h"
 #include "core/GunData.h"
 #include "core/SaveLoadContorller.h"
@@ -33,6 +34,8 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<GameScreen>();
     types.AddComponent<WinScreen>();
     types.AddComponent<LoseScreen>();
+
+    types.AddCheck(CheckGameContent);
 }
 
 }  // namespace game

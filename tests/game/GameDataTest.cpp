@@ -67,3 +67,32 @@ TEST(GameData, ShippedContentLoadsWithoutProblems) {
     loaded.content->InstantiateScene(scene);
     scene.Frame(1.0f / 60);
 }
+
+TEST(GameData, ContentWithoutWhatTheGameNeedsIsRefused) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {R"({"root": {"name": "Main"}})",
+         {"scene.json: /: the scene needs exactly one GameStateController, found 0"}},
+        {R"({"root": {"name": "Main", "children": [
+            {"name": "Hub", "components": [{"type": "LevelController"},
+                                           {"type": "GameStateController",
+                                            "fields": {"LevelController": "Hub"}}]}]}})",
+         {"scene.json: /: GameStateController on 'Main/Hub' needs its MainCameraBrain",
+          "scene.json: /: GameStateController on 'Main/Hub' needs its SaveLoadContorller",
+          "scene.json: /: GameStateController on 'Main/Hub' needs its UIController",
+          "scene.json: /: GameStateController on 'Main/Hub' needs its GameConfig",
+          "scene.json: /: LevelController on 'Main/Hub' needs at least one level"}},
+    };
+    for (const Case& c : cases) {
+        engine::ContentSource source;
+        source.Add("scene.json", c.scene);
+        engine::ContentTypes types;
+        RegisterGameTypes(types);
+        engine::Scene scene;
+        engine::LoadedContent loaded = engine::LoadContent(source, types, scene);
+        EXPECT_EQ(loaded.problems.Lines(), c.problems);
+    }
+}

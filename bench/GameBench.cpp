@@ -1,0 +1,49 @@
+// The game's own start-up work on the shipped content.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/GameStateController.h"
+#include "core/GameTypes.h"
+#include "engine/Haptics.h"
+#include "engine/Scene.h"
+#include "engine/content/Content.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// LoadGame: progress read from the store, the level instantiated, the screens set up. The
+// frame that removes the replaced level is not timed.
+void BM_LoadGame(benchmark::State& state) {
+    fs::path data = fs::temp_directory_path() / ("gunwale-bench-" + std::to_string(::getpid()));
+    {
+        engine::Scene scene;
+        scene.AddSystem(engine::PreferenceStore::Open(data));
+        scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
+        engine::ContentTypes types;
+        game::RegisterGameTypes(types);
+        engine::ContentProblems problems;
+        engine::LoadedContent loaded = engine::LoadContent(
+            engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems), types, scene);
+        if (!loaded.content) {
+            state.SkipWithError("the shipped content has problems");
+            return;
+        }
+        loaded.content->InstantiateScene(scene);
+        game::GameStateController& hub = *game::GameStateController::GameStateControllerInstance;
+        for (auto _ : state) {
+            hub.LoadGame();
+            state.PauseTiming();
+            scene.Frame(1.0f / 60);
+            state.ResumeTiming();
+        }
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
