@@ -53,4 +53,9 @@ private:
     void PlayHaptic(engine::HapticPattern pattern);
 };
 
+// The hub's single instance, as every component of the game reaches it.
+inline GameStateController& gameStateController() {
+    return *GameStateController::GameStateControllerInstance;
+}
+
 }  // namespace game

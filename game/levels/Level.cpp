@@ -32,10 +32,6 @@ void Level::DeclareOperations(engine::Operations& ops) {
     ops("OnEnemyKilled", &Level::OnEnemyKilled);
 }
 
-GameStateController& Level::gameStateController() const {
-    return *GameStateController::GameStateControllerInstance;
-}
-
 void Level::OnLevelLoad() {
     if (CharacterHealth <= 0) CharacterHealth = kDefaultCharacterHealth;
 }

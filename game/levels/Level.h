@@ -9,8 +9,6 @@
 
 namespace game {
 
-class GameStateController;
-
 class Level : public engine::Component {
     GUNWALE_COMPONENT(Level)
 
@@ -41,9 +39,6 @@ class Level : public engine::Component {
 
     // Enemy transports killed since the level became live; drives the base win rule.
     int KilledTransports() const { return TempKilledEnemiesCount; }
-
-protected:
-    GameStateController& gameStateController() const;
 
 private:
     int TempKilledEnemiesCount = 0;

@@ -17,10 +17,6 @@ void LevelController::DeclareFields(engine::Fields& f) {
     f("OnLevelTime", OnLevelTime);
 }
 
-GameStateController& LevelController::gameStateController() const {
-    return *GameStateController::GameStateControllerInstance;
-}
-
 void LevelController::OnLevelLoad() {
     SaveLoadContorller& save = *gameStateController().SaveLoadContorller;
     // After the last level has been won, play goes on from the first.

@@ -9,7 +9,6 @@
 namespace game {
 
 class Level;
-class GameStateController;
 
 class LevelController : public engine::Component {
     GUNWALE_COMPONENT(LevelController)
@@ -27,7 +26,6 @@ class LevelController : public engine::Component {
 
 private:
     engine::Routine OnLevelTimer();
-    GameStateController& gameStateController() const;
 };
 
 }  // namespace game

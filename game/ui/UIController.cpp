@@ -26,10 +26,6 @@ void UIController::DeclareOperations(engine::Operations& ops) {
     ops("OnUpdateUI", &UIController::OnUpdateUI);
 }
 
-GameStateController& UIController::gameStateController() const {
-    return *GameStateController::GameStateControllerInstance;
-}
-
 void UIController::InitUI() {
     DisableAllScreens();
     GameScreen->UpdateEnemiesCount(0, 0);

@@ -7,7 +7,6 @@
 namespace game {
 
 class GameScreen;
-class GameStateController;
 class LoseScreen;
 class MenuScreen;
 class WinScreen;
@@ -32,9 +31,6 @@ class UIController : public engine::Component {
     // Opening the settings stops game time; closing them resumes it at normal speed.
     void SettingsButton(bool _isOpen);
     void DisableAllScreens();
-
-private:
-    GameStateController& gameStateController() const;
 };
 
 }  // namespace game

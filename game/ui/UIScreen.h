@@ -6,16 +6,11 @@
 
 namespace game {
 
-class GameStateController;
-
 class UIScreen : public engine::Component {
     GUNWALE_COMPONENT(UIScreen)
 
     virtual void OpenScreen() {}
     virtual void CloseScreen() {}
-
-protected:
-    GameStateController& gameStateController() const;
 };
 
 }  // namespace game
