@@ -26,7 +26,16 @@ std::string UsageText() {
            "  --data-dir DIR    keep progress and settings in DIR\n"
            "                    (default: $XDG_DATA_HOME/gunwale or ~/.local/share/gunwale)\n"
            "  --check-content [DIR]\n"
-           "                    check the content (of DIR, or the one played) and exit\n";
+           "                    check the content (of DIR, or the one played) and exit\n"
+           "  --size WxH        window size in pixels (default 720x1280)\n"
+           "  --fullscreen      fill the screen\n"
+           "  --no-vsync        draw as fast as possible, for measuring\n"
+           "  --screenshot FILE write a PNG of the window after the last frame and exit\n"
+           "                    (use with --frames N)\n"
+           "  --debug-overlay   draw the enemies' routes over the scene\n"
+           "  --record FILE     record the seed and every frame's input to FILE\n"
+           "  --replay FILE     play back the input recorded in FILE\n"
+           "  --event-log FILE  write one line per gameplay event to FILE\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -73,6 +82,35 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* text = value("a folder");
             if (!text) return result;
             options.dataDir = *text;
+        } else if (argument == "--size") {
+            const std::string* text = value("a size WxH");
+            if (!text) return result;
+            size_t x = text->find('x');
+            int width = 0, height = 0;
+            if (x == std::string::npos || !ParseNumber(text->substr(0, x), width) ||
+                !ParseNumber(text->substr(x + 1), height) || width < 64 || height < 64 ||
+                width > 16384 || height > 16384) {
+                result.error =
+                    "--size: '" + *text + "' is not a size WxH from 64x64 to 16384x16384";
+                return result;
+            }
+            options.width = width;
+            options.height = height;
+        } else if (argument == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (argument == "--no-vsync") {
+            options.vsync = false;
+        } else if (argument == "--debug-overlay") {
+            options.debugOverlay = true;
+        } else if (argument == "--screenshot" || argument == "--record" || argument == "--replay" ||
+                   argument == "--event-log") {
+            const std::string* text = value("a file");
+            if (!text) return result;
+            std::string& target = argument == "--screenshot" ? options.screenshot
+                                  : argument == "--record"   ? options.record
+                                  : argument == "--replay"   ? options.replay
+                                                             : options.eventLog;
+            target = *text;
         } else if (argument == "--check-content") {
             options.checkContent = true;
             if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
@@ -82,6 +120,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             result.error = "unknown option '" + argument + "'";
             return result;
         }
+    }
+    if (!options.record.empty() && !options.replay.empty()) {
+        result.error = "--record and --replay cannot be used together";
+    } else if (!options.screenshot.empty() && !options.frames) {
+        result.error = "--screenshot needs --frames N: the number of frames to run first";
+    } else if (!options.screenshot.empty() && options.headless) {
+        result.error = "--screenshot needs a window; it cannot be used with --headless";
     }
     return result;
 }

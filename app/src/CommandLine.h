@@ -17,6 +17,19 @@ struct Options {
     std::string contentDir;  // empty: the built-in content folder
     std::string dataDir;     // empty: the player's data folder
     bool checkContent = false;
+
+    // The window.
+    int width = 720;  // portrait, as on a phone
+    int height = 1280;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string screenshot;  // write a PNG of the window after the last frame, then exit
+    bool debugOverlay = false;
+
+    // Input and what happened, for replays and their checks.
+    std::string record;    // write the seed and every frame's input here
+    std::string replay;    // play the input recorded here instead of the devices'
+    std::string eventLog;  // write one line per gameplay event here
 };
 
 struct ParseResult {

@@ -18,6 +18,22 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(result.options.help);
 }
 
+TEST(CommandLine, ReadsTheWindowAndReplayOptions) {
+    auto result = ParseCommandLine({"--size", "1080x1920", "--fullscreen", "--no-vsync",
+                                    "--screenshot", "menu.png", "--frames", "30", "--record",
+                                    "play.rec", "--event-log", "events.txt", "--debug-overlay"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.width, 1080);
+    EXPECT_EQ(result.options.height, 1920);
+    EXPECT_TRUE(result.options.fullscreen);
+    EXPECT_FALSE(result.options.vsync);
+    EXPECT_EQ(result.options.screenshot, "menu.png");
+    EXPECT_EQ(result.options.record, "play.rec");
+    EXPECT_EQ(result.options.eventLog, "events.txt");
+    EXPECT_TRUE(result.options.debugOverlay);
+    EXPECT_EQ(ParseCommandLine({}).options.width, 720);
+}
+
 TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
     auto alone = ParseCommandLine({"--check-content", "--headless"});
     EXPECT_TRUE(alone.options.checkContent);
@@ -42,6 +58,15 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--seed", "-3"}, "--seed: '-3' is not a whole number >= 0"},
         {{"--seed"}, "--seed needs a whole number"},
         {{"--content"}, "--content needs a folder"},
+        {{"--size", "720"}, "--size: '720' is not a size WxH from 64x64 to 16384x16384"},
+        {{"--size", "10x10"}, "--size: '10x10' is not a size WxH from 64x64 to 16384x16384"},
+        {{"--size", "720x-5"}, "--size: '720x-5' is not a size WxH from 64x64 to 16384x16384"},
+        {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
+        {{"--screenshot", "x.png"},
+         "--screenshot needs --frames N: the number of frames to run first"},
+        {{"--screenshot", "x.png", "--frames", "3", "--headless"},
+         "--screenshot needs a window; it cannot be used with --headless"},
+        {{"--replay"}, "--replay needs a file"},
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const Case& c : cases) {
