@@ -82,6 +82,15 @@ protected:
 };
 }  // namespace
 
+void RecordFieldType::Copy(void* destination, const void* source, const HandleRemap& remap) const {
+    FieldCollector to, from;
+    Declare(destination, to);
+    Declare(const_cast<void*>(source), from);
+    for (size_t i = 0; i < to.fields.size(); ++i) {
+        to.fields[i].type->Copy(to.fields[i].value, from.fields[i].value, remap);
+    }
+}
+
 std::vector<Field> CollectFields(Component& component) {
     FieldCollector collector;
     component.DeclareFields(collector);

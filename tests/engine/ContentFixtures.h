@@ -45,6 +45,17 @@ class Tuning : public Asset {
     void DeclareFields(Fields& f) override { f("reward", reward); }
 };
 
+// A plain record with a reference, as a gun's extra muzzles are.
+struct Mount {
+    GUNWALE_RECORD(Mount)
+    Handle<Node> point;
+    float delay = 0.25f;
+    void DeclareFields(Fields& f) {
+        f("point", point);
+        f("delay", delay);
+    }
+};
+
 // Every kind of field, and operations for bindings.
 class Gauge : public Component {
     GUNWALE_COMPONENT(Gauge)
@@ -69,6 +80,7 @@ class Gauge : public Component {
     std::vector<Side> sides;
     std::vector<Handle<Node>> pivots;
     std::vector<std::vector<int>> grid;
+    std::vector<Mount> mounts;
 
     std::vector<std::string> calls;
 
@@ -93,6 +105,7 @@ class Gauge : public Component {
         f("sides", sides);
         f("pivots", pivots);
         f("grid", grid);
+        f("mounts", mounts);
     }
     void DeclareOperations(Operations& ops) override {
         ops("Reset", &Gauge::Reset);

@@ -22,6 +22,7 @@ constexpr const char* kDial = R"({"root": {
     "target": "Needle", "pivot": "Needle/Tip", "recorder": "Needle",
     "prefab": {"template": "Spare"}, "ammo": "Shell", "icon": "sprites/dial.png",
     "sides": ["player", "enemy"], "pivots": ["", "Needle"], "grid": [[1, 2], [3]],
+    "mounts": [{"point": "Needle/Tip"}, {"point": "", "delay": 1}],
     "onChange": [
       {"target": "", "operation": "SetLevel"},
       {"target": "", "operation": "SetCount", "argument": 7},
@@ -77,6 +78,11 @@ TEST(ContentLoading, EveryFieldKindLoadsAndSurvivesACopy) {
     EXPECT_EQ(gauge.icon.path, "sprites/dial.png");
     EXPECT_EQ(gauge.sides, (std::vector<Side>{Side::player, Side::enemy}));
     EXPECT_EQ(gauge.grid, (std::vector<std::vector<int>>{{1, 2}, {3}}));
+    ASSERT_EQ(gauge.mounts.size(), 2u);
+    EXPECT_EQ(gauge.mounts[0].point.Get(), &needle.FindChild("Tip")->node()) << "remapped";
+    EXPECT_EQ(gauge.mounts[0].delay, 0.25f) << "a record keeps its defaults";
+    EXPECT_EQ(gauge.mounts[1].point.Get(), &dial.node());
+    EXPECT_EQ(gauge.mounts[1].delay, 1.0f);
 
     // References inside the template point into the copy.
     EXPECT_EQ(gauge.target.Get(), &needle);
@@ -287,6 +293,12 @@ std::vector<ProblemCase> ProblemCases() {
            GaugeTemplate(
                R"({"onChange": [{"target": "", "operation": "SetCount", "argument": "many"}]})")}},
          kField + "onChange/0/argument: Gauge.SetCount takes an integer, given a string"},
+        {"record with an unknown field",
+         {{"templates/A.json", GaugeTemplate(R"({"mounts": [{"pont": ""}]})")}},
+         kField + R"(mounts/0/pont: Mount has no field "pont")"},
+        {"record that is not an object",
+         {{"templates/A.json", GaugeTemplate(R"({"mounts": [3]})")}},
+         kField + "mounts/0: expected a Mount record, found the number 3"},
         {"template cycle",
          {{"templates/A.json", R"({"base": "B"})"}, {"templates/B.json", R"({"base": "A"})"}},
          "templates/B.json: /base: templates are based on each other in a cycle: A -> B -> A"},
@@ -333,7 +345,7 @@ std::vector<ProblemCase> ProblemCases() {
          "templates/A.json: /root/components/0/fields/a~1b~0c: Gauge has no field \"a/b~c\"; it "
          "has "
          "count, level, on, label, size, offset, margins, turn, tint, side, target, pivot, "
-         "recorder, prefab, ammo, onChange, icon, sides, pivots, grid"},
+         "recorder, prefab, ammo, onChange, icon, sides, pivots, grid, mounts"},
     };
 }
 

@@ -48,6 +48,7 @@ enum class FieldKind {
     AssetRef,
     EventList,
     ContentPath,
+    Record,
     List,
 };
 
@@ -121,6 +122,18 @@ public:
     virtual const Asset* Get(const void* field) const = 0;
     // `asset` must be accepted.
     virtual void Set(void* field, const Asset* asset) const = 0;
+};
+
+class Fields;
+
+// A plain record held by value (a muzzle's settings, a weapon level): a struct that names
+// itself with GUNWALE_RECORD and declares its own fields.
+class RecordFieldType : public FieldType {
+public:
+    RecordFieldType() : FieldType(FieldKind::Record) {}
+    virtual std::string_view TypeName() const = 0;
+    virtual void Declare(void* record, Fields& fields) const = 0;
+    void Copy(void* destination, const void* source, const HandleRemap& remap) const override;
 };
 
 // Defined with EventList: copies remap each binding's target.
@@ -223,6 +236,15 @@ public:
 };
 
 template <class T>
+class RecordFieldTypeOf final : public RecordFieldType {
+public:
+    std::string_view TypeName() const override { return T::TypeName; }
+    void Declare(void* record, Fields& fields) const override {
+        static_cast<T*>(record)->DeclareFields(fields);
+    }
+};
+
+template <class T>
 class VectorFieldType final : public ListFieldType {
 public:
     const FieldType& Element() const override { return FieldTypeOf<T>(); }
@@ -300,6 +322,12 @@ const FieldType& FieldTypeOf() {
     } else if constexpr (detail::IsHandle<T>::value) {
         static const detail::ComponentRefFieldTypeOf<typename T::Target> type;
         return type;
+    } else if constexpr (requires(T & record, Fields & fields) {
+                             T::TypeName;
+                             record.DeclareFields(fields);
+                         }) {
+        static const detail::RecordFieldTypeOf<T> type;
+        return type;
     } else if constexpr (detail::IsVector<T>::value) {
         static_assert(!std::is_same_v<T, std::vector<bool>>,
                       "std::vector<bool> has no addressable elements; use a list of int");
@@ -311,3 +339,6 @@ const FieldType& FieldTypeOf() {
 }
 
 }  // namespace engine
+
+// Names a plain record type for content, as GUNWALE_COMPONENT names a component.
+#define GUNWALE_RECORD(ClassName) static constexpr std::string_view TypeName = #ClassName;

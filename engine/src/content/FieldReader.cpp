@@ -326,6 +326,37 @@ void ReadVector(void* field, const Json& value, const Origin& origin, const Read
         vector[static_cast<int>(i)] = numbers[i];
 }
 
+class RecordFields final : public Fields {
+public:
+    std::vector<Field> fields;
+    const Field* Find(std::string_view name) const {
+        for (const Field& field : fields) {
+            if (field.name == name) return &field;
+        }
+        return nullptr;
+    }
+
+protected:
+    void Visit(const Field& field) override { fields.push_back(field); }
+};
+
+void ReadRecord(const RecordFieldType& type, void* record, const Json& value, const Origin& origin,
+                const ReadContext& context) {
+    if (!value.is_object()) {
+        return Expected(context, origin, "a " + std::string(type.TypeName()) + " record", value);
+    }
+    RecordFields declared;
+    type.Declare(record, declared);
+    for (auto& [name, item] : value.items()) {
+        if (const Field* field = declared.Find(name)) {
+            ReadField(*field->type, field->value, item, origin / name, context);
+        } else {
+            Report(context, origin / name,
+                   std::string(type.TypeName()) + " has no field \"" + name + "\"");
+        }
+    }
+}
+
 }  // namespace
 
 void ReadField(const FieldType& type, void* field, const Json& value, const Origin& origin,
@@ -410,6 +441,9 @@ void ReadField(const FieldType& type, void* field, const Json& value, const Orig
             static_cast<ContentPath*>(field)->path = path;
             return;
         }
+        case FieldKind::Record:
+            return ReadRecord(static_cast<const RecordFieldType&>(type), field, value, origin,
+                              context);
         case FieldKind::List: {
             auto& listType = static_cast<const ListFieldType&>(type);
             if (!value.is_array()) return Expected(context, origin, "a list", value);
