@@ -5,6 +5,10 @@
 #include "core/GameStateController.h"
 #include "core/GunData.h"
 #include "core/SaveLoadContorller.h"
+#include "enemies/ObjectCollision.h"
+#include "enemies/ObjectPathMovement.h"
+#include "enemies/Path.h"
+#include "enemies/Waypoint.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -34,6 +38,10 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<GameScreen>();
     types.AddComponent<WinScreen>();
     types.AddComponent<LoseScreen>();
+    types.AddComponent<Waypoint>();
+    types.AddComponent<Path>();
+    types.AddComponent<ObjectPathMovement>();
+    types.AddComponent<ObjectCollision>();
 
     types.AddCheck(CheckGameContent);
 }
