@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "shooting/BulletPool.h"
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
@@ -98,6 +99,7 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
                 {"SaveLoadContorller", bool(hub.SaveLoadContorller)},
                 {"LevelController", bool(hub.LevelController)},
                 {"UIController", bool(hub.UIController)},
+                {"BulletPool", bool(hub.BulletPool)},
                 {"GameConfig", bool(hub.GameConfig)}},
                problems);
     if (const LevelController* levels = hub.LevelController.Get()) CheckLevels(*levels, problems);

@@ -7,6 +7,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "shooting/BulletPool.h"
 #include "ui/GameScreen.h"
 #include "ui/MenuScreen.h"
 #include "ui/UIController.h"
@@ -21,6 +22,7 @@ void GameStateController::DeclareFields(engine::Fields& f) {
     f("SaveLoadContorller", SaveLoadContorller);
     f("LevelController", LevelController);
     f("UIController", UIController);
+    f("BulletPool", BulletPool);
     f("GameConfig", GameConfig);
 }
 
@@ -46,11 +48,16 @@ void GameStateController::OnApplicationQuit() {
 
 void GameStateController::LoadGame() {
     StopAllRoutines();  // cancels a pending camera-ready delay
+    DisableAllPools();
     SaveLoadContorller->LoadAll();
     LevelController->OnLevelLoad();
     UIController->InitUI();
     isGameEnd = false;
     isGameStart = false;
+}
+
+void GameStateController::DisableAllPools() {
+    BulletPool->DisableBulletPool();
 }
 
 void GameStateController::StartGame() {

@@ -15,6 +15,7 @@ enum class HapticPattern;
 
 namespace game {
 
+class BulletPool;
 class LevelController;
 class SaveLoadContorller;
 class UIController;
@@ -32,6 +33,7 @@ class GameStateController : public engine::Component {
     engine::Handle<game::SaveLoadContorller> SaveLoadContorller;
     engine::Handle<game::LevelController> LevelController;
     engine::Handle<game::UIController> UIController;
+    engine::Handle<game::BulletPool> BulletPool;
     engine::AssetRef<game::GameConfig> GameConfig;
 
     void DeclareFields(engine::Fields& f) override;
@@ -50,6 +52,8 @@ protected:
 
 private:
     engine::Routine CameraReadyDelay();
+    // Returns every pooled object, so a fresh load starts with nothing in flight.
+    void DisableAllPools();
     void PlayHaptic(engine::HapticPattern pattern);
 };
 

@@ -14,6 +14,8 @@
 #include "engine/ui/UiTypes.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "shooting/Bullet.h"
+#include "shooting/BulletPool.h"
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
@@ -42,6 +44,8 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<Path>();
     types.AddComponent<ObjectPathMovement>();
     types.AddComponent<ObjectCollision>();
+    types.AddComponent<Bullet>();
+    types.AddComponent<BulletPool>();
 
     types.AddCheck(CheckGameContent);
 }

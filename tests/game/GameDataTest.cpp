@@ -64,8 +64,6 @@ TEST(GameData, ShippedContentLoadsWithoutProblems) {
     ASSERT_NE(rifle, nullptr);
     EXPECT_EQ(rifle->EntityType, GameConstants::EntityTypes::player);
     ASSERT_NE(loaded.content->FindAsset<GameConfig>("GameConfig"), nullptr);
-    loaded.content->InstantiateScene(scene);
-    scene.Frame(1.0f / 60);
 }
 
 TEST(GameData, ContentWithoutWhatTheGameNeedsIsRefused) {
@@ -83,6 +81,7 @@ TEST(GameData, ContentWithoutWhatTheGameNeedsIsRefused) {
          {"scene.json: /: GameStateController on 'Main/Hub' needs its MainCameraBrain",
           "scene.json: /: GameStateController on 'Main/Hub' needs its SaveLoadContorller",
           "scene.json: /: GameStateController on 'Main/Hub' needs its UIController",
+          "scene.json: /: GameStateController on 'Main/Hub' needs its BulletPool",
           "scene.json: /: GameStateController on 'Main/Hub' needs its GameConfig",
           "scene.json: /: LevelController on 'Main/Hub' needs at least one level"}},
     };

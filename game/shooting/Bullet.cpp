@@ -1,0 +1,67 @@
+#include "shooting/Bullet.h"
+
+#include "core/GameConstants.h"
+#include "enemies/ObjectCollision.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace game {
+
+void Bullet::DeclareFields(engine::Fields& f) {
+    f("impactPrefab", impactPrefab);
+    f("basicBullet", basicBullet);
+    f("rocketBullet", rocketBullet);
+    f("rocketTrail", rocketTrail);
+}
+
+void Bullet::OnBulletEnable(const GunData& _gunData) {
+    gunData = &_gunData;
+    switch (_gunData.BulletType) {
+        case GameConstants::BulletType::rocket:
+            if (rocketBullet) rocketBullet->SetActive(true);
+            if (rocketTrail) rocketTrail->SetActive(true);
+            break;
+        case GameConstants::BulletType::basic:
+            if (basicBullet) basicBullet->SetActive(true);
+            break;
+    }
+}
+
+void Bullet::OnEnabled() {
+    StartRoutine(LifeRoutine());
+}
+
+void Bullet::OnDisabled() {
+    HideLooks();
+    node().SetPositionAndRotation({0, 0, 0}, engine::IdentityRotation());
+    StopAllRoutines();
+}
+
+void Bullet::HideLooks() {
+    if (basicBullet) basicBullet->SetActive(false);
+    if (rocketBullet) rocketBullet->SetActive(false);
+    if (rocketTrail) rocketTrail->SetActive(false);
+}
+
+engine::Routine Bullet::LifeRoutine() {
+    co_await engine::Wait::Seconds(lifeTime);
+    object().SetActive(false);
+}
+
+void Bullet::OnFrame() {
+    if (!gunData) return;  // taken but not fired yet
+    node().SetPosition(node().Position() +
+                       node().Forward() * time().deltaTime * gunData->BulletSpeed);
+}
+
+void Bullet::OnTriggerContact(engine::SceneObject& other) {
+    if (!gunData) return;
+    ObjectCollision* target = other.GetComponent<ObjectCollision>();
+    if (!target || target->EntityType == gunData->EntityType) return;
+    target->OnBulletEnter(gunData->BulletDamage, *gunData);
+    // The impact effect of a player's bullet comes from the effect pool.
+    if (basicBullet) basicBullet->SetActive(false);
+    if (rocketBullet) rocketBullet->SetActive(false);
+}
+
+}  // namespace game
