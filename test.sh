@@ -8,5 +8,7 @@ scripts/build.sh build/test Debug -DGUNWALE_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build/test --output-on-failure --no-tests=error -j"$(nproc)"
+# A few seconds of the content loader under libFuzzer, built with clang in build/fuzz.
+scripts/fuzz.sh 10
 scripts/check-format.sh
 echo "test.sh: all checks passed"

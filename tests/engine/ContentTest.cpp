@@ -299,6 +299,12 @@ std::vector<ProblemCase> ProblemCases() {
         {"record that is not an object",
          {{"templates/A.json", GaugeTemplate(R"({"mounts": [3]})")}},
          kField + "mounts/0: expected a Mount record, found the number 3"},
+        {"binding argument beyond an integer",
+         {{"templates/A.json",
+           GaugeTemplate(
+               R"({"onChange": [{"target": "", "operation": "SetCount", "argument": 18446744073709551615}]})")}},
+         kField + "onChange/0/argument: expected a boolean, number or string, found the number "
+                  "18446744073709551615"},
         {"template cycle",
          {{"templates/A.json", R"({"base": "B"})"}, {"templates/B.json", R"({"base": "A"})"}},
          "templates/B.json: /base: templates are based on each other in a cycle: A -> B -> A"},

@@ -103,6 +103,16 @@ std::string EnumChoices(const EnumFieldType& type) {
     return names;
 }
 
+// Whether a JSON integer fits a 32-bit int; unsigned values above 2^63 would wrap if read as
+// signed.
+bool FitsInt(const Json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    }
+    int64_t number = value.get<int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
 // ---- references -------------------------------------------------------------------------------
 
 const char* kReferenceForms =
@@ -234,10 +244,7 @@ bool ReadArgument(const Json& value, Argument& argument) {
     if (value.is_boolean()) {
         argument = value.get<bool>();
     } else if (value.is_number_integer()) {
-        if (value.get<int64_t>() < std::numeric_limits<int>::min() ||
-            value.get<int64_t>() > std::numeric_limits<int>::max()) {
-            return false;
-        }
+        if (!FitsInt(value)) return false;
         argument = value.get<int>();
     } else if (value.is_number()) {
         argument = value.get<float>();
@@ -364,12 +371,7 @@ void ReadField(const FieldType& type, void* field, const Json& value, const Orig
     switch (type.Kind()) {
         case FieldKind::Int:
             if (!value.is_number_integer()) return Expected(context, origin, "an integer", value);
-            if (value.get<int64_t>() < std::numeric_limits<int>::min() ||
-                value.get<int64_t>() > std::numeric_limits<int>::max() ||
-                (value.is_number_unsigned() &&
-                 value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))) {
-                return Expected(context, origin, "a 32-bit integer", value);
-            }
+            if (!FitsInt(value)) return Expected(context, origin, "a 32-bit integer", value);
             *static_cast<int*>(field) = value.get<int>();
             return;
         case FieldKind::Float:
