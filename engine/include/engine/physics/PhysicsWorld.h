@@ -1,0 +1,71 @@
+#pragma once
+// The scene system that runs the rigid-body world on Bullet. In each physics step, after the
+// physics-step hooks, it takes the poses of static colliders and kinematic bodies from their
+// nodes, advances the world by the step, hands dynamic bodies' poses to their nodes and then
+// delivers the trigger contacts that began.
+//
+// A scene has at most one world; the first collider or body to go live adds it (For).
+//
+// Fast movers are not missed: a collider under a body that moved further than its own
+// thickness since the previous step is swept along that path, and every collider it crossed
+// counts as touched in this step.
+
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/SceneSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+class Scene;
+namespace detail {
+class PhysicsSimulation;
+}
+
+struct RayHit {
+    Handle<Collider> collider;
+    Handle<Node> node;       // the collider's own node
+    Handle<Rigidbody> body;  // the body it moves with, if any
+    Vec3 point{0, 0, 0};
+    Vec3 normal{0, 0, 0};  // of the surface hit, unit length
+    float distance = 0;    // from the origin along the ray
+};
+
+inline constexpr float kUnlimitedRay = std::numeric_limits<float>::infinity();
+
+class PhysicsWorld : public SceneSystem {
+public:
+    // The scene's world, added on first use.
+    static PhysicsWorld& For(Scene& scene);
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    Vec3 Gravity() const;
+    void SetGravity(Vec3 gravity);
+
+    // The first collider along the ray, triggers included, skipping the ignore-ray layer.
+    // Colliders are where the last physics step left them, or where they went live since.
+    std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction,
+                                  float maxDistance = kUnlimitedRay) const;
+
+    void OnPhysicsAdvance(Scene& scene, float stepSeconds) override;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    detail::PhysicsSimulation& Simulation() { return *simulation_; }
+
+    std::unique_ptr<detail::PhysicsSimulation> simulation_;
+};
+
+// The same ray cast; a scene without a physics world hits nothing.
+std::optional<RayHit> Raycast(Scene& scene, Vec3 origin, Vec3 direction,
+                              float maxDistance = kUnlimitedRay);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Bullet's machinery for one scene: the dynamics world the solver runs in and the query world
+// that holds every collider on its own (see FilterGroups.h). Both use DBVT broadphases, which
+// keep static scenery in a tree of its own and only revisit what moved.
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace engine::detail {
+
+struct BulletWorlds {
+    BulletWorlds()
+        : solverDispatcher(&configuration),
+          dynamics(&solverDispatcher, &solverBroadphase, &solver, &configuration),
+          queryDispatcher(&configuration),
+          query(&queryDispatcher, &queryBroadphase, &configuration) {
+        // Static colliders refresh their bounds only when they move.
+        dynamics.setForceUpdateAllAabbs(false);
+        query.setForceUpdateAllAabbs(false);
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher solverDispatcher;
+    btDbvtBroadphase solverBroadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics;
+    btCollisionDispatcher queryDispatcher;
+    btDbvtBroadphase queryBroadphase;
+    btCollisionWorld query;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,16 @@
+#include "engine/physics/PhysicsTypes.h"
+
+#include "engine/content/ContentTypes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(ContentTypes& types) {
+    types.AddComponent<BoxCollider>();
+    types.AddComponent<SphereCollider>();
+    types.AddComponent<CapsuleCollider>();
+    types.AddComponent<Rigidbody>();
+}
+
+}  // namespace engine
