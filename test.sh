@@ -7,7 +7,10 @@ scripts/install-deps.sh
 scripts/build.sh build/test Debug -DGUNWALE_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build/test --output-on-failure --no-tests=error -j"$(nproc)"
+# Under Xvfb so the window and GL tests run too; no sound card is needed.
+export SDL_AUDIODRIVER=dummy
+xvfb-run -a -s "-screen 0 1280x1440x24" \
+    ctest --test-dir build/test --output-on-failure --no-tests=error -j"$(nproc)"
 # A few seconds of the content loader under libFuzzer, built with clang in build/fuzz.
 scripts/fuzz.sh 10
 scripts/check-format.sh

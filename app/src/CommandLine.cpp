@@ -31,7 +31,7 @@ std::string UsageText() {
            "  --fullscreen      fill the screen\n"
            "  --no-vsync        draw as fast as possible, for measuring\n"
            "  --screenshot FILE write a PNG of the window after the last frame and exit\n"
-           "                    (use with --frames N)\n"
+           "                    (use with --frames N or --replay FILE)\n"
            "  --debug-overlay   draw the enemies' routes over the scene\n"
            "  --record FILE     record the seed and every frame's input to FILE\n"
            "  --replay FILE     play back the input recorded in FILE\n"
@@ -123,8 +123,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!options.record.empty() && !options.replay.empty()) {
         result.error = "--record and --replay cannot be used together";
-    } else if (!options.screenshot.empty() && !options.frames) {
-        result.error = "--screenshot needs --frames N: the number of frames to run first";
+    } else if (!options.screenshot.empty() && !options.frames && options.replay.empty()) {
+        result.error = "--screenshot needs --frames N (or a --replay): the frames to run first";
     } else if (!options.screenshot.empty() && options.headless) {
         result.error = "--screenshot needs a window; it cannot be used with --headless";
     }

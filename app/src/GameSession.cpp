@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "core/GameTypes.h"
+#include "engine/EventLog.h"
 #include "engine/Haptics.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace app {
@@ -21,6 +23,21 @@ bool OpenPreferences(const Options& options, engine::Scene& scene) {
         return true;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gunwale: cannot open the saved progress: %s\n", error.what());
+        return false;
+    }
+}
+
+// The replay or recording, the event log and the input they feed; on failure says why.
+bool OpenInput(const Options& options, engine::Scene& scene, std::unique_ptr<InputFeed>& input) {
+    try {
+        input = std::make_unique<InputFeed>(options);
+        if (auto seed = input->Seed()) scene.random().Seed(*seed);
+        engine::EventLog& log = engine::EventLog::For(scene);
+        if (!options.eventLog.empty()) log.ToFile(options.eventLog);
+        engine::Input::For(scene);
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gunwale: %s\n", error.what());
         return false;
     }
 }
@@ -50,7 +67,7 @@ bool LoadGameContent(const std::string& folder, engine::Scene& scene, engine::Co
 }
 
 int GameSession::Open(const Options& options) {
-    if (options.seed) scene.random().Seed(*options.seed);
+    if (!OpenInput(options, scene, input)) return kExitBadInputFile;
     if (!OpenPreferences(options, scene)) return kExitNoSavedProgress;
     // The window replaces nothing here: haptics are recorded and logged on every platform
     // this game runs on so far.
@@ -61,6 +78,23 @@ int GameSession::Open(const Options& options) {
 
 void GameSession::Start() {
     loaded.content->InstantiateScene(scene);
+}
+
+void GameSession::Frame(float seconds, engine::InputSource* live) {
+    if (input) input->Feed(scene, live);
+    scene.Frame(seconds);
+}
+
+int GameSession::End() {
+    scene.NotifyQuit();
+    try {
+        if (input) input->Finish();
+        if (auto* log = scene.GetSystem<engine::EventLog>()) log->Flush();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gunwale: %s\n", error.what());
+        return kExitBadInputFile;
+    }
 }
 
 }  // namespace app

@@ -1,13 +1,17 @@
 #pragma once
 // One run of the game, headless or windowed: the scene with the player's saved progress, the
-// platform services and the checked content. Front ends add their own systems between Open
-// and Start.
+// platform services, the checked content, and the input with its replay, recording and event
+// log. Front ends add their own systems between Open and Start, then call Frame until done
+// and End.
 
+#include <memory>
 #include <string>
 
 #include "CommandLine.h"
 #include "engine/Scene.h"
 #include "engine/content/Content.h"
+#include "engine/input/InputSource.h"
+#include "input/InputFeed.h"
 
 namespace app {
 
@@ -15,20 +19,31 @@ namespace app {
 inline constexpr int kExitBadCommandLine = 2;
 inline constexpr int kExitBadContent = 2;
 inline constexpr int kExitNoSavedProgress = 1;
+inline constexpr int kExitBadInputFile = 2;  // a replay, recording or event log
 
 class GameSession {
 public:
-    // Opens the saved progress and loads and checks the content; on failure prints why and
-    // returns the exit status, else 0. Nothing in the scene runs yet.
+    // Opens the replay, recording and event log the options name, then the saved progress,
+    // and loads and checks the content; on failure prints why and returns the exit status,
+    // else 0. Nothing in the scene runs yet.
     int Open(const Options& options);
     // Brings the scene to life: the hub loads the game and shows the menu.
     void Start();
-    // The application is closing: the hub stops the game before anything is torn down.
-    void End() { scene.NotifyQuit(); }
+    // One frame: its input from the replay, else from `live` (nullptr: none), recorded if
+    // asked, then the scene's frame.
+    void Frame(float seconds, engine::InputSource* live = nullptr);
+    // The application is closing: the hub stops the game before anything is torn down, then
+    // the recording and the event log are flushed. Returns the exit status: 0, or
+    // kExitBadInputFile (said why) if they could not be written.
+    int End();
+
+    // The frames the replay being played holds; 0 when none plays.
+    size_t ReplayFrameCount() const { return input ? input->ReplayFrameCount() : 0; }
 
     engine::Scene scene;
     engine::ContentSource source;
     engine::LoadedContent loaded;
+    std::unique_ptr<InputFeed> input;
 };
 
 std::string ContentFolder(const Options& options);

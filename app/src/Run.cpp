@@ -5,6 +5,8 @@
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "engine/Log.h"
+#include "engine/audio/RecordingAudio.h"
+#include "window/WindowedRun.h"
 
 namespace app {
 
@@ -28,11 +30,14 @@ int CheckContent(const Options& options) {
 int RunHeadless(const Options& options) {
     GameSession session;
     if (int status = session.Open(options)) return status;
+    session.scene.AddSystem(std::make_unique<engine::RecordingAudio>());
     session.Start();
-    const int64_t frames = options.frames.value_or(1);
+    // A replay runs to its end unless told otherwise.
+    const int64_t replayed = static_cast<int64_t>(session.ReplayFrameCount());
+    const int64_t frames = options.frames.value_or(replayed > 0 ? replayed : 1);
     for (int64_t frame = 0; frame < frames; ++frame)
-        session.scene.Frame(kHeadlessFrameSeconds);
-    session.End();
+        session.Frame(kHeadlessFrameSeconds);
+    if (int status = session.End()) return status;
     engine::Log::Info("ran ", frames, " headless frames");
     return 0;
 }
@@ -55,12 +60,7 @@ int Run(const std::vector<std::string>& arguments) {
         return 0;
     }
     if (options.checkContent) return CheckContent(options);
-    if (!options.headless) {
-        std::fprintf(stderr,
-                     "gunwale: this build has no window yet; run it with --headless "
-                     "[--frames N]\n");
-        return kExitBadCommandLine;
-    }
+    if (!options.headless) return RunWindowed(options);
     return RunHeadless(options);
 }
 

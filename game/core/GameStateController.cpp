@@ -1,6 +1,7 @@
 #include "core/GameStateController.h"
 
 #include "core/SaveLoadContorller.h"
+#include "engine/EventLog.h"
 #include "engine/Haptics.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -60,7 +61,13 @@ void GameStateController::DisableAllPools() {
     BulletPool->DisableBulletPool();
 }
 
+void GameStateController::RecordEvent(const std::string& event) {
+    if (auto* log = scene().GetSystem<engine::EventLog>()) log->Record(event);
+}
+
 void GameStateController::StartGame() {
+    RecordEvent("level start " + std::to_string(SaveLoadContorller->CurrentLevel) + " " +
+                std::string(LevelTypeName(LevelController->CurrentLevel->LevelType)));
     LevelController->OnLevelStart();
     StartRoutine(CameraReadyDelay());
     isGameStart = true;
@@ -76,6 +83,7 @@ void GameStateController::OnCameraReady() {
     gameScreen.UpdateEnemiesCount(0, 0);
     gameScreen.DisableAllCounters();
     LevelController->CurrentLevel->OnCameraReady();
+    RecordEvent("level live");
 }
 
 void GameStateController::GameWin() {
@@ -88,6 +96,7 @@ void GameStateController::GameWin() {
     PlayHaptic(engine::HapticPattern::Success);
     LevelController->CompleteLevelsCount += 1;
     LevelController->StopAllRoutines();
+    RecordEvent("win, next level " + std::to_string(SaveLoadContorller->CurrentLevel));
     engine::Log::Info("Win");
 }
 
@@ -98,6 +107,7 @@ void GameStateController::GameLose() {
     isGameStart = false;
     PlayHaptic(engine::HapticPattern::Failure);
     LevelController->StopAllRoutines();
+    RecordEvent("loss");
     engine::Log::Info("Lose");
 }
 

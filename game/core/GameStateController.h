@@ -3,6 +3,8 @@
 // running the flow of a play-through (load and menu, start, live after the camera blend,
 // win or loss). A restart is a fresh load, not a scene reload.
 
+#include <string>
+
 #include "core/GameConfig.h"
 #include "engine/Asset.h"
 #include "engine/Component.h"
@@ -45,6 +47,8 @@ class GameStateController : public engine::Component {
     void GameWin();
     void GameLose();
     void UpdateUI();
+    // One line in the event log, when the run keeps one (replays compare them).
+    void RecordEvent(const std::string& event);
 
 protected:
     void OnCreated() override;

@@ -9,13 +9,21 @@
 #include "enemies/ObjectPathMovement.h"
 #include "enemies/Path.h"
 #include "enemies/Waypoint.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/content/ContentTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
+#include "shooting/CharacterGunShooting.h"
+#include "shooting/EnemyGunShooting.h"
+#include "shooting/GunShooting.h"
+#include "shooting/MinigunCharcterGunShooting.h"
+#include "shooting/MultiMuzzleCharacterGunShooting.h"
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
@@ -26,7 +34,10 @@ namespace game {
 
 void RegisterGameTypes(engine::ContentTypes& types) {
     engine::RegisterUiTypes(types);
+    engine::RegisterRenderTypes(types);
     engine::RegisterCameraTypes(types);
+    engine::RegisterPhysicsTypes(types);
+    engine::RegisterAudioTypes(types);
 
     types.AddAsset<GameConfig>();
     types.AddAsset<GunData>();
@@ -46,6 +57,11 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<ObjectCollision>();
     types.AddComponent<Bullet>();
     types.AddComponent<BulletPool>();
+    types.AddComponent<GunShooting>();
+    types.AddComponent<CharacterGunShooting>();
+    types.AddComponent<MinigunCharcterGunShooting>();
+    types.AddComponent<MultiMuzzleCharacterGunShooting>();
+    types.AddComponent<EnemyGunShooting>();
 
     types.AddCheck(CheckGameContent);
 }

@@ -1,7 +1,9 @@
 #include "levels/Level.h"
 
+#include <string>
 #include "core/GameStateController.h"
 #include "core/SaveLoadContorller.h"
+
 #include "engine/SceneObject.h"
 #include "levels/LevelController.h"
 
@@ -49,6 +51,8 @@ void Level::OnCameraReady() {
 void Level::OnEnemyKilled() {
     if (gameStateController().isGameEnd) return;
     TempKilledEnemiesCount += 1;
+    gameStateController().RecordEvent("kill " + std::to_string(TempKilledEnemiesCount) + " of " +
+                                      std::to_string(WinKilledEnemiesCount));
     if (TempKilledEnemiesCount >= WinKilledEnemiesCount) OnLevelWin();
 }
 

@@ -34,6 +34,20 @@ TEST(CommandLine, ReadsTheWindowAndReplayOptions) {
     EXPECT_EQ(ParseCommandLine({}).options.width, 720);
 }
 
+TEST(CommandLine, AWindowWithoutADisplaySaysWhatToDoInstead) {
+    std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    testing::internal::CaptureStderr();
+    int status = app::Run({"--frames", "3", "--data-dir", "/tmp/gunwale-no-display"});
+    std::string said = testing::internal::GetCapturedStderr();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+    EXPECT_NE(said.find("xvfb-run"), std::string::npos) << said;
+    std::filesystem::remove_all("/tmp/gunwale-no-display");
+}
+
 TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
     auto alone = ParseCommandLine({"--check-content", "--headless"});
     EXPECT_TRUE(alone.options.checkContent);
@@ -63,7 +77,7 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--size", "720x-5"}, "--size: '720x-5' is not a size WxH from 64x64 to 16384x16384"},
         {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
         {{"--screenshot", "x.png"},
-         "--screenshot needs --frames N: the number of frames to run first"},
+         "--screenshot needs --frames N (or a --replay): the frames to run first"},
         {{"--screenshot", "x.png", "--frames", "3", "--headless"},
          "--screenshot needs a window; it cannot be used with --headless"},
         {{"--replay"}, "--replay needs a file"},
@@ -92,7 +106,6 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
         {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", DataDir()}, 0},
         {{"--headless", "--data-dir", "/proc/gunwale-cannot-be-here"}, 1},
         {{"--bogus"}, 2},
-        {{"--frames", "3"}, 2},  // no window backend yet
         {{"--check-content"}, 0},
         {{"--check-content", "/nonexistent/gunwale"}, 2},
         {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", DataDir()}, 2},

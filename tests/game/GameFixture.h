@@ -13,6 +13,7 @@
 #include "engine/Haptics.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/content/Content.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -52,6 +53,7 @@ protected:
         auto opened = engine::PreferenceStore::Open(data.path);
         store = opened.get();
         scene.AddSystem(std::move(opened));
+        scene.AddSystem(std::make_unique<engine::RecordingAudio>());
         auto recorder = std::make_unique<engine::RecordingHaptics>();
         haptics = recorder.get();
         scene.AddSystem(std::move(recorder));

@@ -1,0 +1,58 @@
+#include "gl/GlObjects.h"
+
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+std::string InfoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(size_t(length > 0 ? length : 1), '\0');
+    isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
+              : glGetShaderInfoLog(object, length, nullptr, log.data());
+    return log.c_str();
+}
+
+GLuint Compile(GLenum stage, const std::string& source) {
+    GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    std::string log = InfoLog(shader, false);
+    glDeleteShader(shader);
+    throw std::runtime_error(std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                             " shader does not compile: " + log);
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fragment = 0;
+    try {
+        fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    } catch (...) {
+        glDeleteShader(vertex);
+        throw;
+    }
+    name_ = glCreateProgram();
+    glAttachShader(name_, vertex);
+    glAttachShader(name_, fragment);
+    glLinkProgram(name_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &ok);
+    if (ok == GL_TRUE) return;
+    std::string log = InfoLog(name_, true);
+    glDeleteProgram(name_);
+    throw std::runtime_error("shaders do not link: " + log);
+}
+
+}  // namespace app

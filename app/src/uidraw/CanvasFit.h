@@ -1,0 +1,31 @@
+#pragma once
+// Where a canvas lands on the drawable. The canvas is scaled uniformly until it fits whole
+// inside the drawable and is centred there, so a layout authored for a 720x1280 portrait canvas
+// keeps its proportions on every phone: on a taller screen the bands above and below the canvas
+// show the 3D scene with no UI over it, on a wider one the bands beside it. Both sides use
+// pixels with the origin at the bottom-left corner, as GL and the UI model do.
+//
+// The pointer must go through ToCanvas before it reaches the UI's hit testing, or presses
+// would miss what is drawn.
+
+#include "engine/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace app {
+
+struct CanvasFit {
+    float scale = 0;
+    engine::Vec2 offset{0, 0};
+
+    engine::Vec2 ToDrawable(engine::Vec2 canvasPoint) const { return offset + canvasPoint * scale; }
+    engine::PixelRect ToDrawable(const engine::PixelRect& canvasArea) const {
+        return {ToDrawable(canvasArea.min), canvasArea.size * scale};
+    }
+    // The inverse; a canvas that fits nowhere (scale 0) maps every point to its origin.
+    engine::Vec2 ToCanvas(engine::Vec2 drawablePoint) const;
+};
+
+// An empty canvas or drawable gives scale 0: nothing of the canvas is drawn.
+CanvasFit FitCanvas(engine::Vec2 canvasSize, engine::Vec2 drawableSize);
+
+}  // namespace app

@@ -1,0 +1,154 @@
+#include "window/WindowedRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "GameSession.h"
+#include "audio/SdlAudio.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/RenderWorld.h"
+#include "gl/GlRenderer.h"
+#include "gl/Screenshot.h"
+#include "input/SdlInput.h"
+#include "uidraw/UiRenderer.h"
+#include "window/Window.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The first frame has no previous one to measure from; recorded plays use it throughout.
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
+WindowSettings SettingsFrom(const Options& options) {
+    WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    settings.vsync = options.vsync;
+    return settings;
+}
+
+// What the window shows and reads: the scene's renderer, the UI over it and the pointer.
+struct Front {
+    GlRenderer* renderer = nullptr;
+    std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<SdlInput> pointer;
+};
+
+// Systems go in before the content starts: the rig first, then the render world that reads
+// the camera where the rig put it, then the renderer that draws what the world saw.
+void AddRenderSystems(GameSession& session, const Options& options, Front& front) {
+    engine::Scene& scene = session.scene;
+    engine::CameraRig::For(scene);
+    engine::RenderWorld::For(scene);
+    engine::DebugLines::For(scene).SetEnabled(options.debugOverlay);
+    auto renderer = std::make_unique<GlRenderer>(options.debugOverlay);
+    front.renderer = renderer.get();
+    scene.AddSystem(std::move(renderer));
+}
+
+void ConnectPointer(Window& window, Front& front) {
+    front.pointer = std::make_unique<SdlInput>(ScreenSizeOf(window.Handle()));
+    SdlInput& pointer = *front.pointer;
+    window.AddEventHandler([&pointer, &window](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            pointer.SetScreen(ScreenSizeOf(window.Handle()));
+        pointer.HandleEvent(event);
+    });
+}
+
+// The UI goes over the finished 3D pass, before the frame is read back or shown.
+void DrawInterface(Front& front, const engine::Scene& scene, const Window& window) {
+    front.ui->Draw(scene, window.DrawableWidth(), window.DrawableHeight());
+}
+
+float SecondsSince(Clock::time_point& previous) {
+    Clock::time_point now = Clock::now();
+    float seconds = std::chrono::duration<float>(now - previous).count();
+    previous = now;
+    return seconds;  // the scene clamps a stall
+}
+
+bool WriteScreenshot(const Options& options, const Window& window) {
+    Image image = ReadFramebuffer(window.DrawableWidth(), window.DrawableHeight());
+    if (WritePng(options.screenshot, image)) return true;
+    std::fprintf(stderr, "gunwale: cannot write the screenshot to %s\n",
+                 options.screenshot.c_str());
+    return false;
+}
+
+bool ClosedEarly(const Options& options) {
+    if (options.screenshot.empty()) return true;
+    std::fprintf(stderr, "gunwale: the window closed before the last frame; no screenshot\n");
+    return false;
+}
+
+// Frames until the window closes or the count runs out; false if a screenshot was asked for
+// and not written.
+bool PlayFrames(const Options& options, GameSession& session, Window& window, Front& front) {
+    // A recorded or replayed play runs on the fixed frame of headless runs, so it replays the
+    // same game in a window or without one.
+    const bool fixedFrames = !options.record.empty() || !options.replay.empty();
+    const int64_t replayed = static_cast<int64_t>(session.ReplayFrameCount());
+    const std::optional<int64_t> frames =
+        options.frames ? options.frames
+                       : (replayed > 0 ? std::optional<int64_t>(replayed) : std::nullopt);
+    Clock::time_point previous = Clock::now();
+    for (int64_t frame = 0; !frames || frame < *frames; ++frame) {
+        if (!window.PollEvents()) return ClosedEarly(options);
+        front.renderer->SetDrawableSize(window.DrawableWidth(), window.DrawableHeight());
+        float seconds = SecondsSince(previous);
+        session.Frame(frame == 0 || fixedFrames ? kFixedFrameSeconds : seconds,
+                      front.pointer.get());
+        DrawInterface(front, session.scene, window);
+        bool last = frames && frame + 1 == *frames;
+        if (last && !options.screenshot.empty() && !WriteScreenshot(options, window)) return false;
+        window.Swap();
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    // The window opens first, since without a display there is nothing to load the game for,
+    // and so it goes last: the scene's renderer and the UI free their GL objects while the
+    // context still exists.
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(SettingsFrom(options), error);
+    if (!window) {
+        std::fprintf(stderr, "gunwale: %s\n", error.c_str());
+        return kExitNoWindow;
+    }
+    GameSession session;
+    if (int status = session.Open(options)) return status;
+    Front front;
+    try {
+        AddRenderSystems(session, options, front);
+        front.ui = std::make_unique<UiRenderer>(ContentFolder(options));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "gunwale: cannot draw in this window: %s\n", failure.what());
+        return kExitNoWindow;
+    }
+    ConnectPointer(*window, front);
+    auto audio = std::make_unique<SdlAudio>();
+    audio->Open();  // silent, not failed, when there is no sound device at all
+    session.scene.AddSystem(std::move(audio));
+
+    session.Start();
+    bool played = PlayFrames(options, session, *window, front);
+    // The hub hears of the end (and sets isGameEnd) before anything is torn down.
+    int ended = session.End();
+    if (!played) return kExitNoWindow;
+    return ended;
+}
+
+}  // namespace app

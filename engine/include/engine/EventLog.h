@@ -1,0 +1,49 @@
+#pragma once
+// What happened in a game, one line per gameplay event, each prefixed by its frame number.
+// Two runs with the same seed and input give the same lines, so comparing their Hash() is
+// the determinism check. Found with scene.GetSystem<EventLog>(); EventLog::For adds it.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/SceneSystem.h"
+
+namespace engine {
+
+class Scene;
+
+class EventLog : public SceneSystem {
+public:
+    static EventLog& For(Scene& scene);
+
+    explicit EventLog(const Scene& scene) : scene_(&scene) {}
+    ~EventLog() override;
+
+    // Appends "FRAME: event". Line breaks inside `event` become spaces: one event, one line.
+    void Record(std::string_view event);
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // 64-bit FNV-1a over every line, each followed by '\n': the same on every machine.
+    uint64_t Hash() const { return hash_; }
+
+    // Writes the lines so far, and every later one, to `path`; throws std::runtime_error
+    // naming the file if it cannot be created.
+    void ToFile(const std::filesystem::path& path);
+    // Pushes what was written to the file; also done when the log goes. Throws
+    // std::runtime_error naming the file if the writes failed.
+    void Flush();
+
+private:
+    void WriteLine(const std::string& line);
+
+    const Scene* scene_;
+    std::vector<std::string> lines_;
+    uint64_t hash_ = 14695981039346656037ull;
+    std::filesystem::path path_;
+    std::ofstream file_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/EventLog.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+uint64_t HashIn(uint64_t hash, std::string_view text) {
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= kFnvPrime;
+    }
+    return hash;
+}
+}  // namespace
+
+EventLog& EventLog::For(Scene& scene) {
+    if (EventLog* log = scene.GetSystem<EventLog>()) return *log;
+    auto made = std::make_unique<EventLog>(scene);
+    EventLog& log = *made;
+    scene.AddSystem(std::move(made));
+    return log;
+}
+
+EventLog::~EventLog() {
+    // A destructor cannot report by throwing; a failed write is logged instead.
+    try {
+        Flush();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+void EventLog::Record(std::string_view event) {
+    std::string line = std::to_string(scene_->time().frameCount);
+    line += ": ";
+    line += event;
+    for (size_t i = line.size() - event.size(); i < line.size(); ++i) {
+        if (line[i] == '\n' || line[i] == '\r') line[i] = ' ';
+    }
+    hash_ = HashIn(HashIn(hash_, line), "\n");
+    WriteLine(line);
+    lines_.push_back(std::move(line));
+}
+
+void EventLog::ToFile(const std::filesystem::path& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) throw std::runtime_error("cannot create the event log " + path.string());
+    file_ = std::move(file);
+    path_ = path;
+    for (const std::string& line : lines_)
+        WriteLine(line);
+}
+
+void EventLog::Flush() {
+    if (!file_.is_open()) return;
+    file_.flush();
+    if (!file_) throw std::runtime_error("cannot write the event log " + path_.string());
+}
+
+void EventLog::WriteLine(const std::string& line) {
+    if (file_.is_open()) file_ << line << '\n';
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "shooting/CharacterGunShooting.h"
+
+#include "core/GameStateController.h"
+#include "core/SaveLoadContorller.h"
+#include "engine/Haptics.h"
+#include "engine/Scene.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+void CharacterGunShooting::DeclareFields(engine::Fields& f) {
+    GunShooting::DeclareFields(f);
+    f("weaponAnimator", weaponAnimator);
+    f("muzzleFX", muzzleFX);
+    f("cameraShakeValue", cameraShakeValue);
+    f("cameraShakeTime", cameraShakeTime);
+    f("shellSpawn", shellSpawn);
+    f("shellScale", shellScale);
+}
+
+void CharacterGunShooting::OnShoot() {
+    if (gameStateController().isGameEnd) return;
+    GunShooting::OnShoot();
+    muzzleFX->Play();
+    PlayShotHaptic();
+    if (weaponAnimator) weaponAnimator->SetTrigger("Shoot");
+}
+
+void CharacterGunShooting::PlayShotHaptic() {
+    if (auto* haptics = scene().GetSystem<engine::Haptics>()) {
+        haptics->Play(engine::HapticPattern::Warning,
+                      gameStateController().SaveLoadContorller->IsVibrationEnabled);
+    }
+}
+
+}  // namespace game

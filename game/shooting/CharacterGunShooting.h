@@ -1,0 +1,34 @@
+#pragma once
+// The player's gun: the plain shot with a muzzle flash, a haptic pulse and the weapon's
+// "Shoot" animation.
+
+#include "shooting/GunShooting.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class CharacterGunShooting : public GunShooting {
+    GUNWALE_COMPONENT(CharacterGunShooting)
+
+    engine::Handle<engine::Animator> weaponAnimator;  // may be absent
+    engine::Handle<engine::ParticleSystem> muzzleFX;
+    float cameraShakeValue = 5;
+    float cameraShakeTime = 0.2f;
+
+    void DeclareFields(engine::Fields& f) override;
+    void OnShoot() override;
+
+protected:
+    // The player's vibration setting decides whether the pulse is felt.
+    void PlayShotHaptic();
+
+private:
+    engine::Handle<engine::Node> shellSpawn;  // where spent shells fly from; may be absent
+    engine::Vec3 shellScale{0, 0, 0};
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// An enemy soldier's weapon: the aimed shot with a muzzle flash, silent and idle while no
+// level is being played.
+
+#include "shooting/GunShooting.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+class EnemyGunShooting : public GunShooting {
+    GUNWALE_COMPONENT(EnemyGunShooting)
+
+    engine::Handle<engine::ParticleSystem> muzzleFlashFX;  // may be absent
+
+    void DeclareFields(engine::Fields& f) override;
+    void OnShoot() override;
+};
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// The GL renderer drawing into a real window. It needs a display (xvfb-run gives one);
+// without one these tests are skipped.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/ShapeRenderer.h"
+#include "gl/GlRenderer.h"
+#include "gl/Screenshot.h"
+#include "window/Window.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 96;
+const Vec3 kAhead{0, 0, 5};  // what the camera at the origin looks straight at
+using Staging = std::function<void(Scene&)>;
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::WindowSettings settings;
+        settings.width = kSize;
+        settings.height = kSize;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        window_ = app::Window::Open(settings, error);
+        if (!window_) GTEST_SKIP() << error;
+    }
+
+    // One frame of a camera at the origin looking along +z, with whatever `setup` adds;
+    // returns what the window shows.
+    app::Image Draw(const Staging& stage, bool overlay = false) {
+        Scene scene;
+        RenderWorld::For(scene);
+        DebugLines::For(scene).SetEnabled(true);
+        auto renderer = std::make_unique<app::GlRenderer>(overlay);
+        renderer->SetDrawableSize(window_->DrawableWidth(), window_->DrawableHeight());
+        scene.AddSystem(std::move(renderer));
+        scene.CreateObject("Eye").AddComponent<Camera>();
+        stage(scene);
+        scene.Frame(1.0f / 60.0f);
+        return app::ReadFramebuffer(window_->DrawableWidth(), window_->DrawableHeight());
+    }
+
+    std::unique_ptr<app::Window> window_;
+};
+
+Staging ShapeAhead(Shape shape) {
+    return [shape](Scene& scene) {
+        SceneObject& thing = scene.CreateObject("Thing");
+        thing.node().SetPosition(kAhead);
+        thing.node().SetEulerAngles({20, 30, 0});  // a plane seen edge-on would show nothing
+        auto& r = thing.AddComponent<ShapeRenderer>();
+        r.shape = shape;
+        r.size = {2, 2, 2};
+        r.color = {0.9f, 0.2f, 0.1f, 1};
+    };
+}
+
+void SparksAhead(Scene& scene) {
+    SceneObject& emitter = scene.CreateObject("Sparks");
+    emitter.SetActive(false);
+    auto& sparks = emitter.AddComponent<ParticleSystem>();
+    sparks.burst = 40;
+    sparks.rate = 0;
+    sparks.speed = 0;
+    sparks.size = 1.5f;
+    sparks.lifetime = 10;
+    sparks.startColor = sparks.endColor = {1, 0.9f, 0.2f, 1};
+    emitter.node().SetPosition(kAhead);
+    emitter.SetActive(true);
+}
+
+// Lines are added during a frame, after it has begun.
+class LineAcross : public Component {
+    GUNWALE_COMPONENT(LineAcross)
+protected:
+    void OnFrame() override {
+        DebugLines::For(scene()).AddLine({-5, 0, 5}, {5, 0, 5}, {1, 0, 0, 1});
+        DebugLines::For(scene()).AddLine({-5, 0.05f, 5}, {5, 0.05f, 5}, {1, 0, 0, 1});
+    }
+};
+
+void LinesAhead(Scene& scene) {
+    scene.CreateObject("Route").AddComponent<LineAcross>();
+}
+
+}  // namespace
+
+TEST_F(GlRendererTest, WhatStandsAheadCoversTheMiddleOfTheScreenAndLeavesTheSky) {
+    const app::Image empty = Draw([](Scene&) {});
+    const int cx = empty.width / 2, cy = empty.height / 2;
+    struct Case {
+        std::string name;
+        Staging stage;
+        bool overlay;
+        bool covers;
+    };
+    std::vector<Case> cases;
+    for (int i = 0; i < kShapeCount; ++i)
+        cases.push_back({std::string(EnumNames<Shape>::entries[i].name),
+                         ShapeAhead(static_cast<Shape>(i)), false, true});
+    cases.push_back({"particles", SparksAhead, false, true});
+    cases.push_back({"debug lines with the overlay on", LinesAhead, true, true});
+    cases.push_back({"debug lines with the overlay off", LinesAhead, false, false});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::Image drawn = Draw(c.stage, c.overlay);
+        EXPECT_FALSE(drawn.IsUniform());
+        EXPECT_EQ(drawn.Pixel(cx, cy) != empty.Pixel(cx, cy), c.covers);
+        EXPECT_EQ(drawn.Pixel(0, 0), empty.Pixel(0, 0));
+    }
+}

@@ -1,0 +1,82 @@
+// The event log: one line per event under its frame number, a hash that two equal runs share,
+// and the file it may keep.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/EventLog.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+uint64_t HashOf(const std::vector<std::string>& events) {
+    Scene scene;
+    EventLog& log = EventLog::For(scene);
+    for (const std::string& event : events)
+        log.Record(event);
+    return log.Hash();
+}
+
+}  // namespace
+
+TEST(EventLog, PrefixesEachLineWithItsFrame) {
+    Scene scene;
+    EventLog& log = EventLog::For(scene);
+    EXPECT_EQ(&EventLog::For(scene), &log);
+    log.Record("level start 1");
+    scene.Frame(0.02f);
+    scene.Frame(0.02f);
+    log.Record("kill Boat\nwith a line break");
+    EXPECT_THAT(log.Lines(), ElementsAre("0: level start 1", "2: kill Boat with a line break"));
+}
+
+TEST(EventLog, HashIsStableAndTellsLogsApart) {
+    // Pinned: a log hashed on another machine or by a later build must give the same number.
+    EXPECT_EQ(HashOf({}), 0xcbf29ce484222325ull);
+    EXPECT_EQ(HashOf({"level start 1", "win"}), 0x639452dc62073a32ull);
+
+    EXPECT_EQ(HashOf({"a", "b"}), HashOf({"a", "b"}));
+    EXPECT_NE(HashOf({"a", "b"}), HashOf({"b", "a"}));
+    EXPECT_NE(HashOf({"ab", "c"}), HashOf({"a", "bc"})) << "where lines break counts";
+}
+
+TEST(EventLog, WritesEveryLineToItsFile) {
+    fs::path path = fs::temp_directory_path() /
+                    ("gunwale-event-log-test-" + std::to_string(::getpid()) + ".log");
+    {
+        Scene scene;
+        EventLog& log = EventLog::For(scene);
+        log.Record("before the file");
+        log.ToFile(path);
+        scene.Frame(0.02f);
+        log.Record("after it");
+    }  // the scene goes, and with it the log, flushing
+    EXPECT_EQ(ReadFile(path), "0: before the file\n1: after it\n");
+    fs::remove(path);
+}
+
+TEST(EventLog, AFileThatCannotBeCreatedIsNamed) {
+    Scene scene;
+    fs::path path = fs::temp_directory_path() / "gunwale-no-such-folder" / "events.log";
+    try {
+        EventLog::For(scene).ToFile(path);
+        ADD_FAILURE() << "created without an error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "cannot create the event log " + path.string());
+    }
+}
