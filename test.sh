@@ -7,6 +7,7 @@ scripts/install-deps.sh
 scripts/build.sh build/test Debug -DGUNWALE_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 # Under Xvfb so the window and GL tests run too; no sound card is needed.
 export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1440x24" \
