@@ -2,6 +2,8 @@
 
 #include "enemies/Waypoint.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/render/DebugLines.h"
 
 namespace game {
 
@@ -14,6 +16,22 @@ void Path::DeclareFields(engine::Fields& f) {
 
 engine::Vec3 Path::WaypointPosition(int index) const {
     return ListWaypoints[static_cast<size_t>(index)]->node().Position();
+}
+
+void Path::OnAfterFrame() {
+    auto* overlay = scene().GetSystem<engine::DebugLines>();
+    if (!overlay || !overlay->Enabled()) return;
+    const int count = WaypointCount();
+    for (int i = 0; i < count; ++i) {
+        if (!ListWaypoints[static_cast<size_t>(i)]) continue;
+        engine::Color color = i == 0           ? engine::Color{0, 1, 0, 1}
+                              : i == count - 1 ? engine::Color{1, 0, 0, 1}
+                                               : ColorWaypoint;
+        overlay->AddSphere(WaypointPosition(i), SphereRadius, color);
+        if (i + 1 < count && ListWaypoints[static_cast<size_t>(i + 1)]) {
+            overlay->AddLine(WaypointPosition(i), WaypointPosition(i + 1), ColorWaypoint);
+        }
+    }
 }
 
 }  // namespace game

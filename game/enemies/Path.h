@@ -24,6 +24,10 @@ class Path : public engine::Component {
     // The world position of waypoint `index`.
     engine::Vec3 WaypointPosition(int index) const;
     int WaypointCount() const { return static_cast<int>(ListWaypoints.size()); }
+
+protected:
+    // Shows the route in the app's debug overlay (green start, red end), never in play.
+    void OnAfterFrame() override;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "enemies/Waypoint.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/render/DebugLines.h"
 
 using namespace game;
 using engine::Vec3;
@@ -157,4 +158,14 @@ TEST(PathMovement, DeactivationStopsTheMovementForGood) {
     Vec3 stopped = route.boat.node().Position();
     route.Steps(5);
     EXPECT_EQ(route.boat.node().Position(), stopped);
+}
+
+TEST(PathMovement, RoutesShowOnlyInTheDebugOverlay) {
+    Route route({{0, 0, 0}, {0, 0, 40}, {30, 0, 80}});
+    auto& overlay = engine::DebugLines::For(route.scene);
+    route.Steps(1);
+    EXPECT_TRUE(overlay.Lines().empty()) << "never in play";
+    overlay.SetEnabled(true);
+    route.Steps(1);
+    EXPECT_FALSE(overlay.Lines().empty());
 }

@@ -9,6 +9,7 @@
 
 #include "GameSession.h"
 #include "audio/SdlAudio.h"
+#include "engine/Log.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/RenderWorld.h"
@@ -85,6 +86,19 @@ bool WriteScreenshot(const Options& options, const Window& window) {
     return false;
 }
 
+// Logged when the window closes: what a --no-vsync run measures.
+struct FrameRateReport {
+    Clock::time_point started;
+    int64_t frames;
+    ~FrameRateReport() {
+        float seconds = std::chrono::duration<float>(Clock::now() - started).count();
+        if (frames > 0 && seconds > 0) {
+            engine::Log::Info(frames, " frames in ", seconds, " s: ", frames / seconds,
+                              " frames per second");
+        }
+    }
+};
+
 bool ClosedEarly(const Options& options) {
     if (options.screenshot.empty()) return true;
     std::fprintf(stderr, "gunwale: the window closed before the last frame; no screenshot\n");
@@ -102,7 +116,9 @@ bool PlayFrames(const Options& options, GameSession& session, Window& window, Fr
         options.frames ? options.frames
                        : (replayed > 0 ? std::optional<int64_t>(replayed) : std::nullopt);
     Clock::time_point previous = Clock::now();
-    for (int64_t frame = 0; !frames || frame < *frames; ++frame) {
+    const Clock::time_point started = previous;
+    FrameRateReport report{started, 0};
+    for (int64_t frame = 0; !frames || frame < *frames; ++frame, ++report.frames) {
         if (!window.PollEvents()) return ClosedEarly(options);
         front.renderer->SetDrawableSize(window.DrawableWidth(), window.DrawableHeight());
         float seconds = SecondsSince(previous);
