@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "enemies/ObjectCollision.h"
 #include "engine/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
@@ -210,4 +212,30 @@ TEST_F(GunFixture, GunsStaySilentWhenNoLevelIsPlayedOrAfterItEnded) {
     EXPECT_EQ(BusyBullets().size(), 0u);
     EXPECT_FALSE(player.muzzleFX->IsPlaying());
     EXPECT_EQ(haptics->Requests().size(), requests);
+}
+
+TEST_F(GameFixture, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {
+    Launch();
+    PlayUntilLive();
+    engine::SceneObject* gunObject = level().object().FindChild("PlayerBoat/Model/Gun");
+    ASSERT_NE(gunObject, nullptr);
+    auto& gun = *gunObject->GetComponent<game::CharacterGunShooting>();
+    const Vec3 muzzle = gun.BulletSpawnPos->Position();
+    const Vec3 ahead = muzzle + gun.BulletSpawnPos->Forward() * 30.0f;
+
+    engine::SceneObject& boat = scene.CreateObject("enemy boat");
+    boat.node().SetPosition(ahead);
+    boat.AddComponent<engine::BoxCollider>().size = {3, 3, 3};
+    auto& hull = boat.AddComponent<game::ObjectCollision>();
+    hull.EntityType = GameConstants::EntityTypes::enemy;
+    hull.health = 100;
+
+    gun.StartShooting(ahead);
+    RunSeconds(1.0f);
+    gun.StopShooting();
+    RunSeconds(0.5f);  // let the last bullets arrive
+    const int shots = static_cast<int>(hub().BulletPool->Pool.size());
+    ASSERT_GT(shots, 2);
+    EXPECT_EQ(hull.health, 100 - shots * gun.GunData->BulletDamage)
+        << "every bullet hits once, none passes through";
 }
