@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kBullets = 1000;
 constexpr int kTargets = 300;
 constexpr float kStep = engine::Time::kFixedDeltaTime;
+constexpr int kBulletLayer = 8;
 
 // Fifty guns on a ring of 80 units fire across an arena of 200 units where the targets stand;
 // bullets from one gun follow each other a few units apart, as they do in play.
@@ -38,6 +40,9 @@ struct Firefight {
         auto& volume = body.AddComponent<engine::SphereCollider>();
         volume.radius = 0.15f;
         volume.isTrigger = true;
+        volume.layer = kBulletLayer;
+        // Shots pass each other without a look, as the game's own bullets do.
+        engine::PhysicsWorld::For(scene).SetLayersMeet(kBulletLayer, kBulletLayer, false);
         body.SetActive(false);
         bullet.basicBullet = body;
         prefab.SetActive(false);

@@ -28,7 +28,9 @@ void RemoveAt(std::vector<State*>& list, State& state) {
 
 }  // namespace
 
-PhysicsSimulation::PhysicsSimulation() = default;
+PhysicsSimulation::PhysicsSimulation() {
+    worlds_.query.getPairCache()->setOverlapFilterCallback(&layers);
+}
 
 PhysicsSimulation::~PhysicsSimulation() {
     // Components may outlive the world during teardown; they must find nothing to undo.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BulletWorlds.h"
+#include "LayerFilter.h"
 #include "TriggerContacts.h"
 #include "engine/Math.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -36,6 +37,7 @@ public:
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
 
     Vec3 gravity{0, -9.81f, 0};
+    LayerFilter layers;
 
 private:
     static BodyState* LiveBodyAbove(const Collider& collider);

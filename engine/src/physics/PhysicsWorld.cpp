@@ -17,6 +17,14 @@ PhysicsWorld::PhysicsWorld() : simulation_(std::make_unique<detail::PhysicsSimul
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+bool PhysicsWorld::LayersMeet(int a, int b) const {
+    return simulation_->layers.Meet(a, b);
+}
+
+void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
+    simulation_->layers.SetMeet(a, b, meet);
+}
+
 Vec3 PhysicsWorld::Gravity() const {
     return simulation_->gravity;
 }

@@ -7,6 +7,8 @@
 
 #include "ColliderState.h"
 #include "FilterGroups.h"
+#include "PhysicsSimulation.h"
+#include "engine/physics/Collider.h"
 
 namespace engine::detail {
 
@@ -33,7 +35,9 @@ struct SweepProbe : btCollisionWorld::ConvexResultCallback {
         if (!ConvexResultCallback::needsCollision(proxy)) return false;
         const ColliderState& other =
             StateOf(*static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return other.body != mover.body;
+        if (other.body == mover.body) return false;
+        return !mover.simulation ||
+               mover.simulation->layers.Meet(mover.owner.layer, other.owner.layer);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
         crossed.push_back(result.m_hitCollisionObject);

@@ -212,3 +212,26 @@ TEST(PhysicsTriggers, AHandlerSwitchingItsObjectOffStopsFurtherContactsOfIt) {
     // The pickup went off while hearing of the first box; the second never heard of it.
     EXPECT_EQ(firstLog.heard.size() + secondLog.heard.size(), 1u);
 }
+
+TEST(PhysicsTriggers, LayersThatDoNotMeetNeverTouchEvenWhenSweptThrough) {
+    constexpr int kShots = 8;
+    for (bool meet : {true, false}) {
+        SCOPED_TRACE(meet ? "layers meet" : "layers kept apart");
+        Stage s;
+        PhysicsWorld::For(s.scene).SetLayersMeet(kShots, kShots, meet);
+        EXPECT_EQ(PhysicsWorld::For(s.scene).LayersMeet(kShots, kShots), meet);
+        EXPECT_TRUE(PhysicsWorld::For(s.scene).LayersMeet(kShots, 0)) << "others still meet";
+
+        // A fast shot crosses a slow one: both overlap at rest first, then sweep through.
+        SceneObject& slow = s.Object("Slow", {0, 0, 0});
+        s.Ball(slow, 0.3f, true).layer = kShots;
+        s.Body(slow, true, false);
+        ContactLog& slowLog = s.Log(slow);
+        SceneObject& fast = s.Object("Fast", {0, 0, -25});
+        s.Ball(fast, 0.05f, true).layer = kShots;
+        s.Body(fast, true, false);
+        fast.AddComponent<Mover>().velocity = {0, 0, 500};
+        s.Steps(6);
+        EXPECT_EQ(slowLog.heard.size(), meet ? 1u : 0u);
+    }
+}

@@ -49,6 +49,11 @@ public:
     Vec3 Gravity() const;
     void SetGravity(Vec3 gravity);
 
+    // Whether colliders on these layers (0..31) may touch; all may, until told otherwise.
+    // Set it before the colliders go live: pairs that already formed stay.
+    bool LayersMeet(int a, int b) const;
+    void SetLayersMeet(int a, int b, bool meet);
+
     // The first collider along the ray, triggers included, skipping the ignore-ray layer.
     // Colliders are where the last physics step left them, or where they went live since.
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction,
