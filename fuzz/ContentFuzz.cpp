@@ -41,25 +41,6 @@ constexpr const char* kScene = R"({"root": {"name": "Main", "children": [
     {"type": "Gauge", "fields": {"prefab": {"template": "Spare"}, "ammo": "Shell",
       "onChange": [{"target": "Hub", "operation": "Say", "argument": "hub"}]}}]}]}})";
 
-constexpr const char* kDial = R"({"root": {
-  "name": "Dial",
-  "components": [{"type": "Gauge", "fields": {
-    "count": 4, "level": 0.5, "on": true, "label": "depth",
-    "size": [1, 2], "offset": [1, 2, 3], "margins": [1, 2, 3, 4], "turn": [0, 90, 0],
-    "tint": "#ff000080", "side": "player",
-    "target": "Needle", "pivot": "Needle/Tip", "recorder": "Needle",
-    "prefab": {"template": "Spare"}, "ammo": "Shell", "icon": "sprites/dial.png",
-    "sides": ["player", "enemy"], "pivots": ["", "Needle"], "grid": [[1, 2], [3]],
-    "onChange": [
-      {"target": "", "operation": "SetLevel"},
-      {"target": "", "operation": "SetCount", "argument": 7},
-      {"target": "Needle", "component": "Gauge", "operation": "Reset"}
-    ]}}],
-  "children": [{"name": "Needle", "position": [0, 1, 0],
-    "components": [{"type": "HookRecorder", "fields": {"label": "needle"}}, {"type": "Gauge"}],
-    "children": [{"name": "Tip"}]}]
-}})";
-
 constexpr const char* kFastDial = R"({"base": "Dial", "overrides": {
   "": {"position": [0, 0, 5], "components": {"Gauge": {"fields": {"count": 2}}},
        "addChildren": [{"name": "Flag"}]},
@@ -67,12 +48,6 @@ constexpr const char* kFastDial = R"({"base": "Dial", "overrides": {
              "addComponents": [{"type": "Linker", "fields": {"object": "Needle/Tip"}}]}}})";
 
 constexpr const char* kSpare = R"({"root": {"components": [{"type": "Gauge"}]}})";
-
-constexpr const char* kAmmo = R"([
-  {"name": "Shell", "type": "Ammo", "fields": {"damage": 9, "side": "player",
-                                                "shell": {"template": "Spare"}}},
-  {"name": "Config", "type": "Tuning"}
-])";
 
 constexpr const char* kGameConfig =
     R"({"name": "GameConfig", "type": "GameConfig", "fields": {"EnemyKillReward": 10}})";
@@ -83,10 +58,10 @@ constexpr const char* kGuns = R"([{"name": "PlayerRifle1", "type": "GunData",
 content_fixtures::Folder FixedFolder(bool withGame) {
     content_fixtures::Folder folder;
     folder.File("scene.json", kScene)
-        .File("templates/Dial.json", kDial)
+        .File("templates/Dial.json", content_fixtures::kDial)
         .File("templates/FastDial.json", kFastDial)
         .File("templates/Spare.json", kSpare)
-        .File("assets/ammo.json", kAmmo)
+        .File("assets/ammo.json", content_fixtures::kAmmo)
         .File("sprites/dial.png", "");
     if (withGame) {
         folder.File("assets/GameConfig.json", kGameConfig).File("assets/guns.json", kGuns);

@@ -129,6 +129,34 @@ inline ContentTypes FixtureTypes() {
     return types;
 }
 
+// A dial with a field of every kind, the spare it refers to, and its ammunition: the content
+// the loader's tests and the fuzzer start from.
+inline constexpr const char* kDial = R"({"root": {
+  "name": "Dial",
+  "components": [{"type": "Gauge", "fields": {
+    "count": 4, "level": 0.5, "on": true, "label": "depth",
+    "size": [1, 2], "offset": [1, 2, 3], "margins": [1, 2, 3, 4], "turn": [0, 90, 0],
+    "tint": "#ff000080", "side": "player",
+    "target": "Needle", "pivot": "Needle/Tip", "recorder": "Needle",
+    "prefab": {"template": "Spare"}, "ammo": "Shell", "icon": "sprites/dial.png",
+    "sides": ["player", "enemy"], "pivots": ["", "Needle"], "grid": [[1, 2], [3]],
+    "mounts": [{"point": "Needle/Tip"}, {"point": "", "delay": 1}],
+    "onChange": [
+      {"target": "", "operation": "SetLevel"},
+      {"target": "", "operation": "SetCount", "argument": 7},
+      {"target": "Needle", "component": "Gauge", "operation": "Reset"}
+    ]}}],
+  "children": [{"name": "Needle", "position": [0, 1, 0],
+    "components": [{"type": "HookRecorder", "fields": {"label": "needle"}}, {"type": "Gauge"}],
+    "children": [{"name": "Tip"}]}]
+}})";
+
+inline constexpr const char* kAmmo = R"([
+  {"name": "Shell", "type": "Ammo", "fields": {"damage": 9, "side": "player",
+                                                "shell": {"template": "Spare"}}},
+  {"name": "Config", "type": "Tuning"}
+])";
+
 constexpr const char* kEmptyScene = R"({"root": {"name": "Main"}})";
 
 // A content folder in memory; starts with an empty scene unless one is given.
