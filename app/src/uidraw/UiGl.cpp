@@ -1,8 +1,5 @@
 #include "uidraw/UiGl.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace app {
 
 namespace {
@@ -42,34 +39,6 @@ void main() {
 }
 )";
 
-std::string ShaderLog(GLuint shader) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::string log(length > 0 ? length : 0, '\0');
-    if (length > 0) glGetShaderInfoLog(shader, length, nullptr, log.data());
-    return log;
-}
-
-std::string ProgramLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(length > 0 ? length : 0, '\0');
-    if (length > 0) glGetProgramInfoLog(program, length, nullptr, log.data());
-    return log;
-}
-
-GLuint Compile(GLenum stage, const char* source, const char* name) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    std::string log = ShaderLog(shader);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("UI ") + name + " shader does not compile: " + log);
-}
-
 GLuint Upload(GLint internalFormat, GLenum format, int width, int height, const void* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -94,29 +63,11 @@ void SetEnabled(GLenum capability, GLboolean enabled) {
 }  // namespace
 
 UiProgram BuildUiProgram() {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, "vertex");
-    GLuint fragment = 0;
-    try {
-        fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, "fragment");
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        std::string log = ProgramLog(program);
-        glDeleteProgram(program);
-        throw std::runtime_error("UI shaders do not link: " + log);
-    }
-    return {program, glGetUniformLocation(program, "drawableSize"),
-            glGetUniformLocation(program, "readsField"), glGetUniformLocation(program, "picture")};
+    UiProgram built{std::make_unique<GlProgram>(kVertexShader, kFragmentShader)};
+    built.drawableSize = built.shader->Uniform("drawableSize");
+    built.readsField = built.shader->Uniform("readsField");
+    built.picture = built.shader->Uniform("picture");
+    return built;
 }
 
 GLuint UploadAtlas(const AtlasImage& image) {

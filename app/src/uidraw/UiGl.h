@@ -3,6 +3,10 @@
 
 #include <epoxy/gl.h>
 
+#include <memory>
+
+#include "gl/GlObjects.h"
+
 #include "uidraw/SpriteFiles.h"
 #include "uidraw/UiAtlas.h"
 
@@ -12,7 +16,7 @@ namespace app {
 // a distance field (the atlas) or as RGBA (a sprite file). Throws std::runtime_error with the
 // compiler's log if the driver rejects it.
 struct UiProgram {
-    GLuint program = 0;
+    std::unique_ptr<GlProgram> shader;
     GLint drawableSize = -1;
     GLint readsField = -1;
     GLint picture = -1;

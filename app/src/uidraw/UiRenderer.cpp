@@ -92,7 +92,6 @@ UiRenderer::State::~State() {
     glDeleteTextures(1, &atlasTexture);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program.program);
 }
 
 std::optional<SpriteArt> UiRenderer::State::Sprite(const std::string& name) {
@@ -122,7 +121,7 @@ std::optional<SpriteArt> UiRenderer::State::LoadSpriteFile(const std::string& na
 }
 
 void UiRenderer::State::Submit(int drawableWidth, int drawableHeight) {
-    glUseProgram(program.program);
+    program.shader->Use();
     glUniform2f(program.drawableSize, static_cast<float>(drawableWidth),
                 static_cast<float>(drawableHeight));
     glUniform1i(program.picture, 0);
