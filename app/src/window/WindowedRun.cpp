@@ -10,12 +10,15 @@
 #include "GameSession.h"
 #include "audio/SdlAudio.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/Canvas.h"
 #include "gl/GlRenderer.h"
 #include "gl/Screenshot.h"
 #include "input/SdlInput.h"
+#include "uidraw/CanvasFit.h"
 #include "uidraw/UiRenderer.h"
 #include "window/Window.h"
 
@@ -37,11 +40,45 @@ WindowSettings SettingsFrom(const Options& options) {
     return settings;
 }
 
+// The pointer as the game reads it: in canvas pixels, as the UI is laid out and hit-tested,
+// whatever the window's size. At the default 720x1280 the two agree.
+class CanvasPointer : public engine::InputSource {
+public:
+    CanvasPointer(SdlInput& device, const engine::Scene& scene, const Window& window)
+        : device_(device), scene_(scene), window_(window) {}
+
+    engine::FrameInput TakeFrame() override {
+        engine::FrameInput frame = device_.TakeFrame();
+        const CanvasFit fit = Fit();
+        frame.pointer = fit.ToCanvas(frame.pointer);
+        for (engine::PointerEvent& event : frame.events)
+            event.point = fit.ToCanvas(event.point);
+        return frame;
+    }
+
+private:
+    CanvasFit Fit() const {
+        engine::Vec2 drawable(static_cast<float>(window_.DrawableWidth()),
+                              static_cast<float>(window_.DrawableHeight()));
+        for (const engine::SceneObject* root : scene_.Roots()) {
+            if (const auto* canvas = root->GetComponentInChildren<engine::Canvas>()) {
+                return FitCanvas(canvas->size, drawable);
+            }
+        }
+        return CanvasFit{1, {0, 0}};
+    }
+
+    SdlInput& device_;
+    const engine::Scene& scene_;
+    const Window& window_;
+};
+
 // What the window shows and reads: the scene's renderer, the UI over it and the pointer.
 struct Front {
     GlRenderer* renderer = nullptr;
     std::unique_ptr<UiRenderer> ui;
-    std::unique_ptr<SdlInput> pointer;
+    std::unique_ptr<SdlInput> device;
+    std::unique_ptr<CanvasPointer> pointer;
 };
 
 // Systems go in before the content starts: the rig first, then the render world that reads
@@ -56,9 +93,10 @@ void AddRenderSystems(GameSession& session, const Options& options, Front& front
     scene.AddSystem(std::move(renderer));
 }
 
-void ConnectPointer(Window& window, Front& front) {
-    front.pointer = std::make_unique<SdlInput>(ScreenSizeOf(window.Handle()));
-    SdlInput& pointer = *front.pointer;
+void ConnectPointer(Window& window, const engine::Scene& scene, Front& front) {
+    front.device = std::make_unique<SdlInput>(ScreenSizeOf(window.Handle()));
+    front.pointer = std::make_unique<CanvasPointer>(*front.device, scene, window);
+    SdlInput& pointer = *front.device;
     window.AddEventHandler([&pointer, &window](const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             pointer.SetScreen(ScreenSizeOf(window.Handle()));
@@ -154,7 +192,7 @@ int RunWindowed(const Options& options) {
         std::fprintf(stderr, "gunwale: cannot draw in this window: %s\n", failure.what());
         return kExitNoWindow;
     }
-    ConnectPointer(*window, front);
+    ConnectPointer(*window, session.scene, front);
     auto audio = std::make_unique<SdlAudio>();
     audio->Open();  // silent, not failed, when there is no sound device at all
     session.scene.AddSystem(std::move(audio));
