@@ -20,6 +20,7 @@
 #include "input/SdlInput.h"
 #include "uidraw/CanvasFit.h"
 #include "uidraw/UiRenderer.h"
+#include "window/CanvasPointer.h"
 #include "window/Window.h"
 
 namespace app {
@@ -39,39 +40,6 @@ WindowSettings SettingsFrom(const Options& options) {
     settings.vsync = options.vsync;
     return settings;
 }
-
-// The pointer as the game reads it: in canvas pixels, as the UI is laid out and hit-tested,
-// whatever the window's size. At the default 720x1280 the two agree.
-class CanvasPointer : public engine::InputSource {
-public:
-    CanvasPointer(SdlInput& device, const engine::Scene& scene, const Window& window)
-        : device_(device), scene_(scene), window_(window) {}
-
-    engine::FrameInput TakeFrame() override {
-        engine::FrameInput frame = device_.TakeFrame();
-        const CanvasFit fit = Fit();
-        frame.pointer = fit.ToCanvas(frame.pointer);
-        for (engine::PointerEvent& event : frame.events)
-            event.point = fit.ToCanvas(event.point);
-        return frame;
-    }
-
-private:
-    CanvasFit Fit() const {
-        engine::Vec2 drawable(static_cast<float>(window_.DrawableWidth()),
-                              static_cast<float>(window_.DrawableHeight()));
-        for (const engine::SceneObject* root : scene_.Roots()) {
-            if (const auto* canvas = root->GetComponentInChildren<engine::Canvas>()) {
-                return FitCanvas(canvas->size, drawable);
-            }
-        }
-        return CanvasFit{1, {0, 0}};
-    }
-
-    SdlInput& device_;
-    const engine::Scene& scene_;
-    const Window& window_;
-};
 
 // What the window shows and reads: the scene's renderer, the UI over it and the pointer.
 struct Front {
@@ -95,7 +63,10 @@ void AddRenderSystems(GameSession& session, const Options& options, Front& front
 
 void ConnectPointer(Window& window, const engine::Scene& scene, Front& front) {
     front.device = std::make_unique<SdlInput>(ScreenSizeOf(window.Handle()));
-    front.pointer = std::make_unique<CanvasPointer>(*front.device, scene, window);
+    front.pointer = std::make_unique<CanvasPointer>(*front.device, scene, [&window] {
+        return engine::Vec2(static_cast<float>(window.DrawableWidth()),
+                            static_cast<float>(window.DrawableHeight()));
+    });
     SdlInput& pointer = *front.device;
     window.AddEventHandler([&pointer, &window](const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
