@@ -37,9 +37,6 @@ class Level : public engine::Component {
     virtual void OnLevelLose();
     virtual void OnEnemyKilled();
 
-    // Enemy transports killed since the level became live; drives the base win rule.
-    int KilledTransports() const { return TempKilledEnemiesCount; }
-
 private:
     int TempKilledEnemiesCount = 0;
 };
