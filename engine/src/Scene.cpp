@@ -481,12 +481,10 @@ void Scene::DestroyTree(SceneObject& object, bool runHooks) {
         auto& roots = object.isTemplate_ ? templateRoots_ : roots_;
         roots.erase(std::find(roots.rbegin(), roots.rend(), &object).base() - 1);
     }
-    for (auto& component : object.components_) {
-        for (int phase = 0; phase < kPhaseCount; ++phase)
-            RemoveFrom(Phase(phase), *component);
-        routines_.StopAll(*component);
+    // Disabling left the dispatch lists and stopped the routines; on an inactive object no hook
+    // can join either again, so only the handles remain to retire.
+    for (auto& component : object.components_)
         components_->Erase(component->id_);
-    }
     objects_->Erase(object.id_);
     --objectCount_;
     delete &object;
