@@ -5,16 +5,6 @@
 
 namespace engine {
 
-const ComponentType* ContentTypes::FindComponent(std::string_view name) const {
-    auto it = components_.find(name);
-    return it == components_.end() ? nullptr : it->second;
-}
-
-const AssetType* ContentTypes::FindAsset(std::string_view name) const {
-    auto it = assets_.find(name);
-    return it == assets_.end() ? nullptr : it->second;
-}
-
 const Asset* Content::FindAsset(std::string_view name) const {
     auto it = assetsByName_.find(name);
     return it == assetsByName_.end() ? nullptr : it->second;
