@@ -7,23 +7,22 @@
 
 namespace app {
 
-namespace {
-
-// The fit of the first canvas in the scene; none leaves points as they are.
-CanvasFit FitOfFirstCanvas(const engine::Scene& scene, engine::Vec2 drawable) {
-    for (const engine::SceneObject* root : scene.Roots()) {
-        if (const auto* canvas = root->GetComponentInChildren<engine::Canvas>()) {
-            return FitCanvas(canvas->size, drawable);
+const engine::Canvas* CanvasPointer::FindCanvas() {
+    if (const engine::Canvas* found = canvas_.Get()) return found;
+    for (const engine::SceneObject* root : scene_.Roots()) {
+        if (auto* canvas = root->GetComponentInChildren<engine::Canvas>()) {
+            canvas_ = canvas;
+            return canvas;
         }
     }
-    return CanvasFit{1, {0, 0}};
+    return nullptr;
 }
-
-}  // namespace
 
 engine::FrameInput CanvasPointer::TakeFrame() {
     engine::FrameInput frame = device_.TakeFrame();
-    const CanvasFit fit = FitOfFirstCanvas(scene_, drawable_());
+    const engine::Canvas* canvas = FindCanvas();
+    if (!canvas) return frame;  // nothing to fit into: points stay as they are
+    const CanvasFit fit = FitCanvas(canvas->size, drawable_());
     frame.pointer = fit.ToCanvas(frame.pointer);
     for (engine::PointerEvent& event : frame.events)
         event.point = fit.ToCanvas(event.point);

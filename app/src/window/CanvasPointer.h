@@ -5,12 +5,14 @@
 
 #include <functional>
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/input/InputSource.h"
 
 namespace engine {
+class Canvas;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -24,9 +26,14 @@ public:
     engine::FrameInput TakeFrame() override;
 
 private:
+    // The first canvas in the scene, found once and again only if it goes away: a search of
+    // the whole scene every frame would cost more than the pointer itself.
+    const engine::Canvas* FindCanvas();
+
     engine::InputSource& device_;
     const engine::Scene& scene_;
     DrawableSize drawable_;
+    engine::Handle<engine::Canvas> canvas_;
 };
 
 }  // namespace app
