@@ -11,7 +11,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 # Under Xvfb so the window and GL tests run too; no sound card is needed.
 export SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x1440x24" \
-    ctest --test-dir build/test --output-on-failure --no-tests=error -j"$(nproc)"
+    ctest --test-dir build/test --output-on-failure --no-tests=error -j"${GUNWALE_JOBS:-$(nproc)}"
 # A few seconds of the content loader under libFuzzer, built with clang in build/fuzz.
 scripts/fuzz.sh 10
 scripts/check-format.sh

@@ -8,4 +8,5 @@ shift 2
 if [[ ! -f "$dir/build.ninja" ]]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 fi
-cmake --build "$dir" -- -j"$(nproc)"
+# GUNWALE_JOBS=N keeps a shared machine responsive; by default every core builds.
+cmake --build "$dir" -- -j"${GUNWALE_JOBS:-$(nproc)}"
