@@ -10,7 +10,6 @@
 #include "levels/LevelController.h"
 #include "shooting/BulletPool.h"
 #include "ui/GameScreen.h"
-#include "ui/MenuScreen.h"
 #include "ui/UIController.h"
 
 namespace game {
@@ -112,7 +111,7 @@ void GameStateController::GameLose() {
 }
 
 void GameStateController::UpdateUI() {
-    UIController->MenuScreen->UpdateCoins();
+    UIController->OnUpdateUI();
 }
 
 void GameStateController::PlayHaptic(engine::HapticPattern pattern) {

@@ -1,8 +1,10 @@
 #include "core/SaveLoadContorller.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "core/GameConstants.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -40,20 +42,65 @@ engine::PreferenceStore& SaveLoadContorller::Store() const {
 }
 
 void SaveLoadContorller::LoadAll() {
+    // Reading the older store over a refused save would undo a win the player has seen.
+    if (unsaved_ && !TryWrite()) return;
+    try {
+        Read();
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error("progress not loaded, playing on with what is in memory: ",
+                           error.what());
+    }
+}
+
+void SaveLoadContorller::Read() {
     const engine::PreferenceStore& store = Store();
-    CoinsCount = store.GetInt(Keys::SAVE_COINS_NAME, 0);
-    KillsCount = store.GetInt(Keys::SAVE_KILLS_NAME, 0);
-    CurrentLevel = store.GetInt(Keys::SAVE_LEVEL_NAME, 0);
-    CurrentWeapon = store.GetInt(Keys::CURRENT_WEPON_NAME, 0);
-    IsSoundEnabled = ReadBool(store, Keys::IS_SOUND_ENABLED_NAME, true);
-    SoundVolumeValue = store.GetFloat(Keys::SOUND_VOLUME_VALUE_NAME, 0.5f);
-    IsMusicEnabled = ReadBool(store, Keys::IS_MUSIC_ENABLED_NAME, true);
-    MusicVolumeValue = store.GetFloat(Keys::MUSIC_VOLUME_VALUE_NAME, 0.5f);
-    IsVibrationEnabled = ReadBool(store, Keys::IS_VIBRATION_ENABLED_NAME, true);
-    IsTutorialComplete = ReadBool(store, Keys::IS_TUTORIAL_END, false);
+    // Everything is read before anything is assigned, so a failed read changes no field.
+    const int coins = store.GetInt(Keys::SAVE_COINS_NAME, 0);
+    const int kills = store.GetInt(Keys::SAVE_KILLS_NAME, 0);
+    const int level = store.GetInt(Keys::SAVE_LEVEL_NAME, 0);
+    const int weapon = store.GetInt(Keys::CURRENT_WEPON_NAME, 0);
+    const bool sound = ReadBool(store, Keys::IS_SOUND_ENABLED_NAME, true);
+    const float soundVolume = store.GetFloat(Keys::SOUND_VOLUME_VALUE_NAME, 0.5f);
+    const bool music = ReadBool(store, Keys::IS_MUSIC_ENABLED_NAME, true);
+    const float musicVolume = store.GetFloat(Keys::MUSIC_VOLUME_VALUE_NAME, 0.5f);
+    const bool vibration = ReadBool(store, Keys::IS_VIBRATION_ENABLED_NAME, true);
+    const bool tutorial = ReadBool(store, Keys::IS_TUTORIAL_END, false);
+    CoinsCount = coins;
+    KillsCount = kills;
+    CurrentLevel = level;
+    CurrentWeapon = weapon;
+    IsSoundEnabled = sound;
+    SoundVolumeValue = soundVolume;
+    IsMusicEnabled = music;
+    MusicVolumeValue = musicVolume;
+    IsVibrationEnabled = vibration;
+    IsTutorialComplete = tutorial;
 }
 
 void SaveLoadContorller::SaveAll() {
+    if (openGroups_ > 0) {
+        saveDue_ = true;
+        return;
+    }
+    TryWrite();
+}
+
+bool SaveLoadContorller::TryWrite() {
+    try {
+        Write();
+    } catch (const std::runtime_error& error) {
+        unsaved_ = true;
+        // A folder that cannot be written refuses every save; one line says so.
+        if (!refusalLogged_) engine::Log::Error("progress not saved: ", error.what());
+        refusalLogged_ = true;
+        return false;
+    }
+    unsaved_ = false;
+    refusalLogged_ = false;
+    return true;
+}
+
+void SaveLoadContorller::Write() {
     engine::PreferenceStore& store = Store();
     engine::PreferenceStore::Transaction save(store);
     store.SetInt(Keys::SAVE_COINS_NAME, CoinsCount);
@@ -67,6 +114,20 @@ void SaveLoadContorller::SaveAll() {
     WriteBool(store, Keys::IS_VIBRATION_ENABLED_NAME, IsVibrationEnabled);
     WriteBool(store, Keys::IS_TUTORIAL_END, IsTutorialComplete);
     save.Commit();
+}
+
+SaveLoadContorller::SaveGroup::SaveGroup(SaveLoadContorller& save)
+    : save_(save), exceptionsAtStart_(std::uncaught_exceptions()) {
+    ++save_.openGroups_;
+}
+
+SaveLoadContorller::SaveGroup::~SaveGroup() {
+    if (std::uncaught_exceptions() != exceptionsAtStart_) save_.groupAbandoned_ = true;
+    if (--save_.openGroups_ > 0) return;
+    const bool write = save_.saveDue_ && !save_.groupAbandoned_;
+    save_.saveDue_ = false;
+    save_.groupAbandoned_ = false;
+    if (write) save_.TryWrite();
 }
 
 void SaveLoadContorller::DeleteAllSaves() {

@@ -1,11 +1,13 @@
 #include "levels/Level.h"
 
 #include <string>
-#include "core/GameStateController.h"
-#include "core/SaveLoadContorller.h"
 
+#include "core/GameStateController.h"
+#include "core/SaturatingMath.h"
+#include "core/SaveLoadContorller.h"
 #include "engine/SceneObject.h"
 #include "levels/LevelController.h"
+#include "levels/LevelReward.h"
 
 namespace game {
 
@@ -58,16 +60,17 @@ void Level::OnEnemyKilled() {
 
 void Level::OnLevelWin() {
     GameStateController& hub = gameStateController();
+    SaveLoadContorller& save = *hub.SaveLoadContorller;
+    // The next level and its reward reach the store together or not at all: a crash between
+    // two saves would keep the win and lose its coins.
+    SaveLoadContorller::SaveGroup win(save);
     hub.GameWin();
     // The win does not check whether the level already ended: the callers' rules do. The
     // kills paid are those of the level being played.
     const int kills = hub.LevelController->CurrentLevel->tempKilledEnemies;
-    const GameConfig& config = *hub.GameConfig;
-    SaveLoadContorller& save = *hub.SaveLoadContorller;
-    save.CoinsCount += LevelType == GameConstants::LevelTypes::boss
-                           ? config.BossLevelReward
-                           : config.ClassicLevelReward + kills * config.EnemyKillReward;
-    save.KillsCount += kills;
+    save.CoinsCount =
+        SaturatingAdd(save.CoinsCount, LevelReward(LevelType, kills, *hub.GameConfig));
+    save.KillsCount = SaturatingAdd(save.KillsCount, kills);
     save.SaveAll();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "levels/LevelReward.h"
 
 namespace game {
 
@@ -26,8 +27,9 @@ void WinScreen::InitScreen(bool _isBossLevel) {
     bossPanel->SetActive(_isBossLevel);
     KillsCountText->SetText(std::to_string(kills));
     LevelsCoinsCountText->SetText(
-        std::to_string(config.ClassicLevelReward + kills * config.EnemyKillReward));
-    BossCoinsCountText->SetText(std::to_string(config.BossLevelReward));
+        std::to_string(LevelReward(GameConstants::LevelTypes::classic, kills, config)));
+    BossCoinsCountText->SetText(
+        std::to_string(LevelReward(GameConstants::LevelTypes::boss, kills, config)));
 }
 
 }  // namespace game

@@ -286,7 +286,8 @@ TEST_F(GameFixture, AnInterruptedSaveLeavesTheLastSaveWhole) {
     save().CoinsCount = 999;
     save().CurrentLevel = 2;
     save().KillsCount = 99;
-    EXPECT_THROW(save().SaveAll(), std::runtime_error);
+    save().SaveAll();
+    EXPECT_TRUE(save().HasUnsavedChanges());
     EXPECT_EQ(store->GetInt("COINS", -1), 50);
     EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 0);
     EXPECT_EQ(store->GetInt("KILLS", -1), 5);
