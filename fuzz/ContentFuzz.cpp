@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "core/GameTypes.h"
-#include "engine/ContentFixtures.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/content/Content.h"
+#include "support/ContentFixtures.h"
 
 using namespace engine;
 

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/ContentFixtures.h"
+#include "support/ContentFixtures.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace content_fixtures;
@@ -426,8 +427,8 @@ TEST(ContentPaths, StayInsideTheContentFolder) {
 
 TEST(ContentPaths, ReadingAFolderRefusesFilesThatLeadOutside) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("gunwale-content-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    support::TempFolder temp;
+    const fs::path& root = temp.Path();
     fs::create_directories(root / "content" / "templates");
     std::ofstream(root / "content" / "scene.json") << kEmptyScene;
     std::ofstream(root / "content" / "templates" / "A.json") << R"({"root": {}})";
@@ -446,5 +447,4 @@ TEST(ContentPaths, ReadingAFolderRefusesFilesThatLeadOutside) {
     ContentProblems missing;
     ReadContentFolder(root / "nowhere", missing);
     EXPECT_EQ(missing.Count(), 1u);
-    fs::remove_all(root);
 }

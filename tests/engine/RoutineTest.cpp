@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/FramePool.h"
-#include "engine/TestComponents.h"
+#include "support/TestComponents.h"
 
 using namespace engine;
 

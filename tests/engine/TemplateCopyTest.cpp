@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TestComponents.h"
+#include "support/TestComponents.h"
 
 using namespace engine;
 using namespace testing_components;

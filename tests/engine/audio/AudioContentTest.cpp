@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/ContentFixtures.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/RecordingAudio.h"
+#include "support/ContentFixtures.h"
 
 using namespace engine;
 

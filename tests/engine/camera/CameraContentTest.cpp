@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ContentFixtures.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/camera/VirtualCamera.h"
+#include "support/ContentFixtures.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ContentFixtures.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/ContentFixtures.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ContentFixtures.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -10,6 +9,7 @@
 #include "engine/render/SeaSurface.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SkyGradient.h"
+#include "support/ContentFixtures.h"
 
 using namespace engine;
 

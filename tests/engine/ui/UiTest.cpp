@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContentFixtures.h"
 #include "engine/EventList.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiTypes.h"
+#include "support/ContentFixtures.h"
 
 using namespace engine;
 using ::testing::ElementsAre;

@@ -7,8 +7,8 @@
 
 #include "engine/Asset.h"
 #include "engine/EventList.h"
-#include "engine/TestComponents.h"
 #include "engine/content/Content.h"
+#include "support/TestComponents.h"
 
 namespace content_fixtures {
 enum class Side { enemy = 0, player = 1 };
