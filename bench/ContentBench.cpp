@@ -2,27 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/GameTypes.h"
+#include "core/GameContent.h"
 #include "engine/Scene.h"
-#include "engine/content/Content.h"
 
 namespace {
 
-engine::ContentTypes GameTypes() {
-    engine::ContentTypes types;
-    game::RegisterGameTypes(types);
-    return types;
-}
-
 // Reading the files and checking them, the whole start-up cost of content.
 void BM_ReadAndLoadShippedContent(benchmark::State& state) {
-    const engine::ContentTypes types = GameTypes();
     for (auto _ : state) {
-        engine::ContentProblems problems;
-        engine::ContentSource source = engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems);
         engine::Scene scene;
-        engine::LoadedContent loaded = engine::LoadContent(source, types, scene);
-        if (!problems.Empty() || !loaded.problems.Empty()) {
+        engine::LoadedContent loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
+        if (!loaded.content) {
             state.SkipWithError("the shipped content has problems");
             return;
         }
@@ -33,12 +23,11 @@ BENCHMARK(BM_ReadAndLoadShippedContent)->Unit(benchmark::kMicrosecond);
 
 // Parsing and checking alone, from files already in memory.
 void BM_LoadShippedContentFromMemory(benchmark::State& state) {
-    const engine::ContentTypes types = GameTypes();
     engine::ContentProblems problems;
     const engine::ContentSource source = engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems);
     for (auto _ : state) {
         engine::Scene scene;
-        engine::LoadedContent loaded = engine::LoadContent(source, types, scene);
+        engine::LoadedContent loaded = game::LoadGameContent(source, scene);
         benchmark::DoNotOptimize(loaded.content.get());
     }
     state.counters["files"] = static_cast<double>(source.files.size());

@@ -5,11 +5,10 @@
 
 #include <filesystem>
 
+#include "core/GameContent.h"
 #include "core/GameStateController.h"
-#include "core/GameTypes.h"
 #include "engine/Haptics.h"
 #include "engine/Scene.h"
-#include "engine/content/Content.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace {
@@ -24,11 +23,7 @@ void BM_LoadGame(benchmark::State& state) {
         engine::Scene scene;
         scene.AddSystem(engine::PreferenceStore::Open(data));
         scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-        engine::ContentTypes types;
-        game::RegisterGameTypes(types);
-        engine::ContentProblems problems;
-        engine::LoadedContent loaded = engine::LoadContent(
-            engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems), types, scene);
+        engine::LoadedContent loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
         if (!loaded.content) {
             state.SkipWithError("the shipped content has problems");
             return;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/GameTypes.h"
+#include "core/GameContent.h"
 #include "engine/EventLog.h"
 #include "engine/Haptics.h"
 #include "engine/input/Input.h"
@@ -48,21 +48,15 @@ std::string ContentFolder(const Options& options) {
     return options.contentDir.empty() ? std::string(GUNWALE_CONTENT_DIR) : options.contentDir;
 }
 
-bool LoadGameContent(const std::string& folder, engine::Scene& scene, engine::ContentSource& source,
-                     engine::LoadedContent& loaded) {
-    engine::ContentProblems problems;
-    source = engine::ReadContentFolder(folder, problems);
-    if (problems.Empty()) {
-        engine::ContentTypes types;
-        game::RegisterGameTypes(types);
-        loaded = engine::LoadContent(source, types, scene);
-    }
-    const engine::ContentProblems& all = problems.Empty() ? loaded.problems : problems;
-    if (all.Empty()) return true;
-    for (const std::string& line : all.Lines())
+bool LoadCheckedContent(const std::string& folder, engine::Scene& scene,
+                        engine::LoadedContent& loaded) {
+    loaded = game::LoadGameContent(folder, scene);
+    const engine::ContentProblems& problems = loaded.problems;
+    if (problems.Empty()) return true;
+    for (const std::string& line : problems.Lines())
         std::fprintf(stderr, "%s\n", line.c_str());
-    std::fprintf(stderr, "gunwale: %zu problem%s in the content at %s\n", all.Count(),
-                 all.Count() == 1 ? "" : "s", folder.c_str());
+    std::fprintf(stderr, "gunwale: %zu problem%s in the content at %s\n", problems.Count(),
+                 problems.Count() == 1 ? "" : "s", folder.c_str());
     return false;
 }
 
@@ -72,7 +66,7 @@ int GameSession::Open(const Options& options) {
     // The window replaces nothing here: haptics are recorded and logged on every platform
     // this game runs on so far.
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-    if (!LoadGameContent(ContentFolder(options), scene, source, loaded)) return kExitBadContent;
+    if (!LoadCheckedContent(ContentFolder(options), scene, loaded)) return kExitBadContent;
     return 0;
 }
 

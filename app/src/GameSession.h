@@ -41,7 +41,6 @@ public:
     size_t ReplayFrameCount() const { return input ? input->ReplayFrameCount() : 0; }
 
     engine::Scene scene;
-    engine::ContentSource source;
     engine::LoadedContent loaded;
     std::unique_ptr<InputFeed> input;
 };
@@ -49,7 +48,7 @@ public:
 std::string ContentFolder(const Options& options);
 
 // Reads and checks the content in `folder` into `scene`; prints every problem on failure.
-bool LoadGameContent(const std::string& folder, engine::Scene& scene, engine::ContentSource& source,
-                     engine::LoadedContent& loaded);
+bool LoadCheckedContent(const std::string& folder, engine::Scene& scene,
+                        engine::LoadedContent& loaded);
 
 }  // namespace app

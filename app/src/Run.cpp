@@ -17,13 +17,11 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 int CheckContent(const Options& options) {
     engine::Scene scene;
-    engine::ContentSource source;
     engine::LoadedContent loaded;
     std::string folder = ContentFolder(options);
-    if (!LoadGameContent(folder, scene, source, loaded)) return kExitBadContent;
-    std::printf("content at %s is good: %zu files, %zu templates, %zu assets\n", folder.c_str(),
-                source.files.size(), loaded.content->Templates().size(),
-                loaded.content->AssetCount());
+    if (!LoadCheckedContent(folder, scene, loaded)) return kExitBadContent;
+    std::printf("content at %s is good: %zu templates, %zu assets\n", folder.c_str(),
+                loaded.content->Templates().size(), loaded.content->AssetCount());
     return 0;
 }
 

@@ -1,11 +1,9 @@
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "Run.h"
+#include "support/TempFolder.h"
 
 using app::ParseCommandLine;
 
@@ -38,14 +36,14 @@ TEST(CommandLine, AWindowWithoutADisplaySaysWhatToDoInstead) {
     std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    support::TempFolder data;
     testing::internal::CaptureStderr();
-    int status = app::Run({"--frames", "3", "--data-dir", "/tmp/gunwale-no-display"});
+    int status = app::Run({"--frames", "3", "--data-dir", data.Path().string()});
     std::string said = testing::internal::GetCapturedStderr();
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     EXPECT_EQ(status, 1);
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
     EXPECT_NE(said.find("xvfb-run"), std::string::npos) << said;
-    std::filesystem::remove_all("/tmp/gunwale-no-display");
 }
 
 TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
@@ -88,27 +86,22 @@ TEST(CommandLine, NamesWhatIsWrong) {
     }
 }
 
-namespace {
-std::string DataDir() {
-    return (std::filesystem::temp_directory_path() / ("gunwale-cli-" + std::to_string(::getpid())))
-        .string();
-}
-}  // namespace
-
 TEST(CommandLine, ExitStatusSaysHowItWent) {
     struct Case {
         std::vector<std::string> arguments;
         int status;
     };
+    support::TempFolder data;
+    const std::string dataDir = data.Path().string();
     const Case cases[] = {
         {{"--help"}, 0},
         {{"--version"}, 0},
-        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", DataDir()}, 0},
+        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", dataDir}, 0},
         {{"--headless", "--data-dir", "/proc/gunwale-cannot-be-here"}, 1},
         {{"--bogus"}, 2},
         {{"--check-content"}, 0},
         {{"--check-content", "/nonexistent/gunwale"}, 2},
-        {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", DataDir()}, 2},
+        {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", dataDir}, 2},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
@@ -118,5 +111,4 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, c.status) << c.arguments.front();
     }
-    std::filesystem::remove_all(DataDir());
 }

@@ -4,7 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameConstants.h"
-#include "core/GameTypes.h"
+#include "core/GameContent.h"
 #include "core/GunData.h"
 #include "engine/Scene.h"
 #include "engine/content/Content.h"
@@ -51,13 +51,8 @@ TEST(GameData, LevelTypesHaveTheirNamesAndRaidKinds) {
 }
 
 TEST(GameData, ShippedContentLoadsWithoutProblems) {
-    engine::ContentProblems problems;
-    engine::ContentSource source = engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems);
-    ASSERT_TRUE(problems.Empty()) << problems.Text();
-    engine::ContentTypes types;
-    RegisterGameTypes(types);
     engine::Scene scene;
-    engine::LoadedContent loaded = engine::LoadContent(source, types, scene);
+    engine::LoadedContent loaded = LoadGameContent(GUNWALE_CONTENT_DIR, scene);
     ASSERT_TRUE(loaded.problems.Empty()) << loaded.problems.Text();
 
     const GunData* rifle = loaded.content->FindAsset<GunData>("PlayerRifle1");
@@ -88,10 +83,8 @@ TEST(GameData, ContentWithoutWhatTheGameNeedsIsRefused) {
     for (const Case& c : cases) {
         engine::ContentSource source;
         source.Add("scene.json", c.scene);
-        engine::ContentTypes types;
-        RegisterGameTypes(types);
         engine::Scene scene;
-        engine::LoadedContent loaded = engine::LoadContent(source, types, scene);
+        engine::LoadedContent loaded = LoadGameContent(source, scene);
         EXPECT_EQ(loaded.problems.Lines(), c.problems);
     }
 }

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "core/GameContent.h"
 #include "core/GameStateController.h"
-#include "core/GameTypes.h"
 #include "core/SaveLoadContorller.h"
 #include "engine/Haptics.h"
 #include "engine/Scene.h"
@@ -21,28 +20,15 @@
 #include "engine/ui/Text.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "support/TempFolder.h"
 
 namespace game_fixture {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test's saved progress, removed afterwards.
-struct DataFolder {
-    fs::path path;
-    DataFolder() {
-        static int count = 0;
-        path = fs::temp_directory_path() /
-               ("gunwale-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~DataFolder() { fs::remove_all(path); }
-    fs::path Prefs() const { return path / "prefs.sqlite"; }
-};
-
 class GameFixture : public ::testing::Test {
 protected:
-    DataFolder data;
+    support::TempFolder data;
     engine::Scene scene;
     engine::PreferenceStore* store = nullptr;
     engine::RecordingHaptics* haptics = nullptr;
@@ -50,7 +36,7 @@ protected:
 
     // Opens the store and the content; call Launch() to bring the scene to life.
     void SetUp() override {
-        auto opened = engine::PreferenceStore::Open(data.path);
+        auto opened = engine::PreferenceStore::Open(data.Path());
         store = opened.get();
         scene.AddSystem(std::move(opened));
         scene.AddSystem(std::make_unique<engine::RecordingAudio>());
@@ -58,12 +44,7 @@ protected:
         haptics = recorder.get();
         scene.AddSystem(std::move(recorder));
 
-        engine::ContentProblems problems;
-        engine::ContentSource source = engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems);
-        ASSERT_TRUE(problems.Empty()) << problems.Text();
-        engine::ContentTypes types;
-        game::RegisterGameTypes(types);
-        content = engine::LoadContent(source, types, scene);
+        content = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
         ASSERT_TRUE(content.problems.Empty()) << content.problems.Text();
     }
 

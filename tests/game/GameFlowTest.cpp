@@ -294,22 +294,18 @@ TEST_F(GameFixture, AnInterruptedSaveLeavesTheLastSaveWhole) {
 }
 
 TEST(GameStart, CorruptProgressIsMovedAsideAndPlayGoesOn) {
-    DataFolder folder;
-    { std::ofstream(folder.Prefs()) << "this is not a database, it is a shopping list"; }
+    support::TempFolder folder;
+    { std::ofstream(folder / "prefs.sqlite") << "this is not a database, it is a shopping list"; }
     engine::LogCapture log;
     engine::Scene scene;
-    scene.AddSystem(engine::PreferenceStore::Open(folder.path));
+    scene.AddSystem(engine::PreferenceStore::Open(folder.Path()));
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-    engine::ContentProblems problems;
-    engine::ContentTypes types;
-    game::RegisterGameTypes(types);
-    auto loaded =
-        engine::LoadContent(engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems), types, scene);
+    auto loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
     loaded.content->InstantiateScene(scene);
 
     EXPECT_TRUE(log.Contains("prefs.sqlite.corrupt-")) << log.Text();
     int movedAside = 0;
-    for (const auto& entry : fs::directory_iterator(folder.path)) {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
         if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++movedAside;
     }
     EXPECT_EQ(movedAside, 1);

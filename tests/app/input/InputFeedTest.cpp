@@ -12,12 +12,11 @@
 #include "Run.h"
 #include "engine/Log.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/GameFixture.h"
 #include "input/InputFeed.h"
+#include "support/TempFolder.h"
 
 using engine::FrameInput;
 using engine::PointerAction;
-using game_fixture::DataFolder;
 using ::testing::HasSubstr;
 
 namespace {
@@ -34,8 +33,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 TEST(ReplayFeed, SettlesOnTheSeedTheGameMustUse) {
-    DataFolder folder;
-    const auto replay = folder.path / "seeded.replay";
+    support::TempFolder folder;
+    const auto replay = folder / "seeded.replay";
     WriteFile(replay, "gunwale-replay 1\nseed 77\n");
     struct Case {
         const char* name;
@@ -47,8 +46,8 @@ TEST(ReplayFeed, SettlesOnTheSeedTheGameMustUse) {
     replaying.replay = replay.string();
     replayingSeeded.replay = replay.string();
     replayingSeeded.seed = 5;
-    recording.record = (folder.path / "a.replay").string();
-    recordingSeeded.record = (folder.path / "b.replay").string();
+    recording.record = (folder / "a.replay").string();
+    recordingSeeded.record = (folder / "b.replay").string();
     recordingSeeded.seed = 9;
     const Case cases[] = {
         {"a plain run keeps the generator as it is", plain, std::nullopt},
@@ -72,8 +71,8 @@ TEST(ReplayFeed, SettlesOnTheSeedTheGameMustUse) {
 }
 
 TEST(ReplayFeed, PlaysTheReplayOverTheLiveInputThenHoldsStill) {
-    DataFolder folder;
-    const auto replay = folder.path / "short.replay";
+    support::TempFolder folder;
+    const auto replay = folder / "short.replay";
     WriteFile(replay, "gunwale-replay 1\nseed 1\ndown 5 6 press 5 6\n");
     app::Options options;
     options.replay = replay.string();
@@ -89,11 +88,11 @@ TEST(ReplayFeed, PlaysTheReplayOverTheLiveInputThenHoldsStill) {
 }
 
 TEST(ReplayCommandLine, AHeadlessRecordingReplaysToItsEnd) {
-    DataFolder folder;
-    const auto recording = folder.path / "run.replay";
+    support::TempFolder folder;
+    const auto recording = folder / "run.replay";
     engine::LogCapture capture;
     ASSERT_EQ(app::Run({"--headless", "--frames", "30", "--seed", "9", "--record",
-                        recording.string(), "--data-dir", (folder.path / "first").string()}),
+                        recording.string(), "--data-dir", (folder / "first").string()}),
               0);
     std::string text = ReadFile(recording);
     EXPECT_THAT(text, ::testing::StartsWith("gunwale-replay 1\nseed 9\nup 0 0\n"));
@@ -101,18 +100,18 @@ TEST(ReplayCommandLine, AHeadlessRecordingReplaysToItsEnd) {
 
     capture.Clear();
     ASSERT_EQ(app::Run({"--headless", "--replay", recording.string(), "--data-dir",
-                        (folder.path / "second").string()}),
+                        (folder / "second").string()}),
               0);
     EXPECT_THAT(capture.Text(), HasSubstr("ran 30 headless frames"));
 }
 
 TEST(ReplayCommandLine, ADamagedReplayStopsTheRunWithItsLine) {
-    DataFolder folder;
-    const auto replay = folder.path / "damaged.replay";
+    support::TempFolder folder;
+    const auto replay = folder / "damaged.replay";
     WriteFile(replay, "gunwale-replay 1\nseed 1\nup 0 0\ndown 1\n");
     ::testing::internal::CaptureStderr();
     int status = app::Run(
-        {"--headless", "--replay", replay.string(), "--data-dir", (folder.path / "data").string()});
+        {"--headless", "--replay", replay.string(), "--data-dir", (folder / "data").string()});
     std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, app::kExitBadInputFile);
     EXPECT_EQ(said, "gunwale: " + replay.string() + ":4: 'down' needs a point: two numbers\n");

@@ -19,10 +19,9 @@
 #include "engine/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Rect.h"
-#include "game/GameFixture.h"
+#include "support/TempFolder.h"
 
 using engine::Vec2;
-using game_fixture::DataFolder;
 using ::testing::Contains;
 
 namespace {
@@ -106,17 +105,17 @@ Played Play(const app::Options& options, bool scripted) {
 }  // namespace
 
 TEST(ReplayDeterminism, ARecordedGameReplaysToTheSameEventLog) {
-    DataFolder folder;
+    support::TempFolder folder;
     engine::LogCapture quiet;
     app::Options recording;
     recording.seed = 20240611;
-    recording.dataDir = (folder.path / "recorded").string();
-    recording.record = (folder.path / "game.replay").string();
-    recording.eventLog = (folder.path / "recorded.log").string();
+    recording.dataDir = (folder / "recorded").string();
+    recording.record = (folder / "game.replay").string();
+    recording.eventLog = (folder / "recorded.log").string();
     const Played recorded = Play(recording, true);
 
     app::Options replaying;
-    replaying.dataDir = (folder.path / "replayed").string();
+    replaying.dataDir = (folder / "replayed").string();
     replaying.replay = recording.record;
     const Played replayed = Play(replaying, false);
 

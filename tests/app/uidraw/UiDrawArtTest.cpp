@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "uidraw/FontFace.h"
 #include "uidraw/IconShapes.h"
 #include "uidraw/UiAtlas.h"
@@ -77,9 +77,7 @@ TEST(UiDrawIcons, EveryFieldCrossesItsOutlineAndFadesOutBeforeTheCellEdge) {
 }
 
 TEST(UiDrawFont, AnUnreadableFontIsReportedWithItsPath) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("gunwale-uidraw-font-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    support::TempFolder folder;
     std::ofstream(folder / "notes.ttf") << "these are not glyphs";
     std::ofstream(folder / "empty.ttf");
     for (const auto& file : {folder / "missing.ttf", folder / "notes.ttf", folder / "empty.ttf"}) {
@@ -90,13 +88,10 @@ TEST(UiDrawFont, AnUnreadableFontIsReportedWithItsPath) {
             EXPECT_THAT(error.what(), HasSubstr(file.string()));
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(UiDrawFont, LooksForTheFontInOrderAndNamesEveryPlaceTriedWhenItIsNowhere) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("gunwale-uidraw-find-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    support::TempFolder folder;
     std::ofstream(folder / "second.ttf") << "x";
     const std::filesystem::path some[] = {folder / "first.ttf", folder / "second.ttf"};
     EXPECT_EQ(FindFontFile(some), folder / "second.ttf");
@@ -108,7 +103,6 @@ TEST(UiDrawFont, LooksForTheFontInOrderAndNamesEveryPlaceTriedWhenItIsNowhere) {
         EXPECT_THAT(error.what(), HasSubstr((folder / "first.ttf").string()));
         EXPECT_THAT(error.what(), HasSubstr((folder / "third.ttf").string()));
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

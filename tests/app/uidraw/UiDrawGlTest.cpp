@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +28,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "support/TempFolder.h"
 #include "uidraw/IconShapes.h"
 #include "uidraw/UiRenderer.h"
 #include "window/ForeignAllocations.h"
@@ -255,12 +255,10 @@ TEST_F(UiDrawGl, DrawsImagesTextIconsAndControlsWhereTheCanvasLands) {
 TEST_F(UiDrawGl, DrawsTheShippedMenu) {
     Open(540, 960);  // three quarters of the canvas
     if (!target) return;
-    auto data = std::filesystem::temp_directory_path() /
-                ("gunwale-uidraw-menu-" + std::to_string(getpid()));
-    std::filesystem::remove_all(data);
+    support::TempFolder data;
     app::Options options;
     options.headless = true;
-    options.dataDir = data.string();
+    options.dataDir = data.Path().string();
     app::GameSession session;
     ASSERT_EQ(session.Open(options), 0);
     session.Start();
@@ -270,7 +268,6 @@ TEST_F(UiDrawGl, DrawsTheShippedMenu) {
     target->Read();
     target->SaveIfAsked("menu");
     session.End();
-    std::filesystem::remove_all(data);
 
     Rgba coin = target->At(52, 900);
     EXPECT_TRUE(Near(coin, {242, 193, 78, 255})) << Describe(coin);

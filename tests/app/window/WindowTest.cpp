@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Run.h"
-#include "engine/prefs/PrefsTestFiles.h"
+#include "support/TempFolder.h"
 #include "window/Window.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::vector<std::string> LinesNaming(const std::string& text, const std::string&
 
 TEST(WindowWithoutDisplay, TheRunSaysSoInOneLineAndPointsToHeadlessAndXvfb) {
     Unset noDisplay({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
-    prefs_testing::TempFolder data;
+    support::TempFolder data;
 
     testing::internal::CaptureStderr();
     int status = app::Run({"--frames", "1", "--data-dir", data.Path().string()});

@@ -4,13 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/EventLog.h"
 #include "engine/Scene.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -56,8 +56,8 @@ TEST(EventLog, HashIsStableAndTellsLogsApart) {
 }
 
 TEST(EventLog, WritesEveryLineToItsFile) {
-    fs::path path = fs::temp_directory_path() /
-                    ("gunwale-event-log-test-" + std::to_string(::getpid()) + ".log");
+    support::TempFolder folder;
+    const fs::path path = folder / "events.log";
     {
         Scene scene;
         EventLog& log = EventLog::For(scene);
@@ -67,12 +67,12 @@ TEST(EventLog, WritesEveryLineToItsFile) {
         log.Record("after it");
     }  // the scene goes, and with it the log, flushing
     EXPECT_EQ(ReadFile(path), "0: before the file\n1: after it\n");
-    fs::remove(path);
 }
 
 TEST(EventLog, AFileThatCannotBeCreatedIsNamed) {
     Scene scene;
-    fs::path path = fs::temp_directory_path() / "gunwale-no-such-folder" / "events.log";
+    support::TempFolder folder;
+    const fs::path path = folder / "no-such-folder" / "events.log";
     try {
         EventLog::For(scene).ToFile(path);
         ADD_FAILURE() << "created without an error";

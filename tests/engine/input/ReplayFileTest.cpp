@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "engine/input/ReplayFile.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -18,20 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file of its own in the temporary folder, removed afterwards.
-struct TempFile {
-    fs::path path;
-    explicit TempFile(const std::string& name) {
-        static int count = 0;
-        path = fs::temp_directory_path() / ("gunwale-replay-test-" + std::to_string(::getpid()) +
-                                            "-" + std::to_string(++count) + "-" + name);
-    }
-    ~TempFile() { fs::remove(path); }
-    std::string Read() const {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-};
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 Replay Parse(const std::string& text) {
     std::istringstream in(text);
@@ -55,27 +45,29 @@ TEST(ReplayFile, ARecordingReadsBackAsTheSameInput) {
           {PointerAction::Press, awkward},
           {PointerAction::Release, tiny}}},
     };
-    TempFile file("round-trip.replay");
-    ReplayWriter writer(file.path, written.seed);
+    support::TempFolder folder;
+    const fs::path file = folder / "round-trip.replay";
+    ReplayWriter writer(file, written.seed);
     for (const FrameInput& frame : written.frames)
         writer.Write(frame);
     writer.Finish();
 
-    Replay read = ReadReplayFile(file.path);
+    Replay read = ReadReplayFile(file);
     EXPECT_EQ(read.seed, written.seed);
     EXPECT_EQ(read.frames, written.frames);
 }
 
 TEST(ReplayFile, IsTheTextItSaysItIs) {
-    TempFile file("text.replay");
-    ReplayWriter writer(file.path, 42);
+    support::TempFolder folder;
+    const fs::path file = folder / "text.replay";
+    ReplayWriter writer(file, 42);
     writer.Write({false, {0, 0}, {}});
     writer.Write({true,
                   {371.5f, 262},
                   {{PointerAction::Press, {360, 260}}, {PointerAction::Drag, {371.5f, 262}}}});
     writer.Write({false, {371.5f, 262}, {{PointerAction::Release, {371.5f, 262}}}});
     writer.Finish();
-    EXPECT_EQ(file.Read(),
+    EXPECT_EQ(ReadFile(file),
               "gunwale-replay 1\n"
               "seed 42\n"
               "up 0 0\n"
@@ -151,23 +143,24 @@ TEST(ReplayFile, ADamagedFileIsRefusedWithItsLine) {
 }
 
 TEST(ReplayFile, AMissingFileIsNamed) {
-    TempFile file("never-written.replay");
+    support::TempFolder folder;
+    const fs::path file = folder / "never-written.replay";
     try {
-        ReadReplayFile(file.path);
+        ReadReplayFile(file);
         ADD_FAILURE() << "read without an error";
     } catch (const ReplayError& error) {
         EXPECT_EQ(error.what(),
-                  file.path.string() + ": cannot open the replay: No such file or directory");
+                  file.string() + ": cannot open the replay: No such file or directory");
     }
 }
 
 TEST(ReplayFile, AFolderThatCannotHoldTheRecordingIsNamed) {
-    TempFile file("no-such-folder");
+    support::TempFolder folder;
+    const fs::path file = folder / "no-such-folder" / "game.replay";
     try {
-        ReplayWriter writer(file.path / "game.replay", 1);
+        ReplayWriter writer(file, 1);
         ADD_FAILURE() << "created without an error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(),
-                  "cannot create the recording " + (file.path / "game.replay").string());
+        EXPECT_EQ(error.what(), "cannot create the recording " + file.string());
     }
 }

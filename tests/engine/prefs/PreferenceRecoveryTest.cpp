@@ -21,8 +21,8 @@ using engine::PreferenceStore;
 using prefs_testing::ExecuteSql;
 using prefs_testing::FilesIn;
 using prefs_testing::ReadBytes;
-using prefs_testing::TempFolder;
 using prefs_testing::WriteBytes;
+using support::TempFolder;
 
 namespace {
 

@@ -12,21 +12,9 @@
 #include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace prefs_testing {
-
-// A fresh folder under the system temp folder, removed with its content.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
@@ -52,7 +40,7 @@ protected:
     const std::filesystem::path& Folder() const { return folder_.Path(); }
 
 private:
-    TempFolder folder_;
+    support::TempFolder folder_;
 };
 
 }  // namespace prefs_testing
