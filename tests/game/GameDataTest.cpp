@@ -1,4 +1,4 @@
-// The shared vocabulary and the tuning records, and the real content folder they load from.
+// The shared vocabulary, the tuning records, and the content the game refuses to start with.
 
 #include <gtest/gtest.h>
 
@@ -48,17 +48,6 @@ TEST(GameData, LevelTypesHaveTheirNamesAndRaidKinds) {
         EXPECT_EQ(IsRaidLevel(c.type), c.raid) << c.name;
     }
     EXPECT_EQ(static_cast<int>(LevelTypes::classicRaid), 1);
-}
-
-TEST(GameData, ShippedContentLoadsWithoutProblems) {
-    engine::Scene scene;
-    engine::LoadedContent loaded = LoadGameContent(GUNWALE_CONTENT_DIR, scene);
-    ASSERT_TRUE(loaded.problems.Empty()) << loaded.problems.Text();
-
-    const GunData* rifle = loaded.content->FindAsset<GunData>("PlayerRifle1");
-    ASSERT_NE(rifle, nullptr);
-    EXPECT_EQ(rifle->EntityType, GameConstants::EntityTypes::player);
-    ASSERT_NE(loaded.content->FindAsset<GameConfig>("GameConfig"), nullptr);
 }
 
 TEST(GameData, ContentWithoutWhatTheGameNeedsIsRefused) {

@@ -1,28 +1,45 @@
-// A play-through of the shipped game, headless: load, menu, start, live, win or loss, restart.
+// A play-through of a small game of three levels, headless: load, menu, start, live, win or
+// loss, restart.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "GameFixture.h"
+#include "core/GameContent.h"
 #include "engine/Log.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "ui/GameScreen.h"
 #include "ui/UIController.h"
 
 using namespace game_fixture;
 using game::GameConstants;
+namespace fs = std::filesystem;
 
 namespace {
 
-bool IsInstanceOf(const game::Level& level, const char* templateName) {
-    return level.object().Name() == templateName;
-}
+using Type = GameConstants::LevelTypes;
+
+// Two classic levels and a boss; a classic win pays 20 and 3 a kill, the boss 70.
+class GameFlow : public GameFixture {
+protected:
+    GameFlow() {
+        spec.enemyKillReward = 3;
+        spec.classicLevelReward = 20;
+        spec.bossLevelReward = 70;
+        spec.blendTime = 1.5f;
+        spec.levels = {{"Harbour", Type::classic, 4},
+                       {"Island", Type::classic, 2, 150},
+                       {"Flagship", Type::boss, 1, 300}};
+    }
+};
 
 }  // namespace
 
-TEST_F(GameFixture, FirstRunShowsTheMenuWithNothingEarned) {
+TEST_F(GameFlow, FirstRunShowsTheMenuWithNothingEarned) {
     Launch();
     EXPECT_TRUE(Shown("UI/Menu"));
     EXPECT_FALSE(Shown("UI/Game"));
@@ -31,7 +48,7 @@ TEST_F(GameFixture, FirstRunShowsTheMenuWithNothingEarned) {
     EXPECT_EQ(TextOf("UI/Menu/Coins"), "0");
     EXPECT_EQ(TextOf("UI/Menu/Kills"), "0");
     EXPECT_EQ(TextOf("UI/Game/Counter"), "0 / 0");
-    EXPECT_TRUE(IsInstanceOf(level(), "LevelHarbour"));
+    EXPECT_EQ(LevelName(), "Harbour");
     EXPECT_FALSE(hub().isGameStart);
     EXPECT_FALSE(hub().isGameEnd);
     // Defaults of an empty store.
@@ -41,7 +58,7 @@ TEST_F(GameFixture, FirstRunShowsTheMenuWithNothingEarned) {
     EXPECT_FALSE(save().IsTutorialComplete);
 }
 
-TEST_F(GameFixture, StartShowsTheGameScreenAndGoesLiveAfterTheCameraBlend) {
+TEST_F(GameFlow, StartShowsTheGameScreenAndGoesLiveAfterTheCameraBlend) {
     Launch();
     Press("UI/Menu/StartButton");
     EXPECT_TRUE(hub().isGameStart);
@@ -62,7 +79,7 @@ TEST_F(GameFixture, StartShowsTheGameScreenAndGoesLiveAfterTheCameraBlend) {
     EXPECT_EQ(TextOf("UI/Game/Counter"), "0 / 0");
 }
 
-TEST_F(GameFixture, KillGoalWinsPaysAndSavesTheNextLevel) {
+TEST_F(GameFlow, KillGoalWinsPaysAndSavesTheNextLevel) {
     Launch();
     PlayUntilLive();
     level().tempKilledEnemies = 7;  // kills the level's target rules counted
@@ -77,40 +94,40 @@ TEST_F(GameFixture, KillGoalWinsPaysAndSavesTheNextLevel) {
     EXPECT_TRUE(Shown("UI/Win/LevelPanel"));
     EXPECT_FALSE(Shown("UI/Win/BossPanel"));
     EXPECT_EQ(TextOf("UI/Win/LevelPanel/Kills"), "7");
-    EXPECT_EQ(TextOf("UI/Win/LevelPanel/Coins"), "170");  // 100 + 7 x 10
+    EXPECT_EQ(TextOf("UI/Win/LevelPanel/Coins"), "41");  // 20 + 7 x 3
     EXPECT_EQ(levels().CompleteLevelsCount, 1);
 
     // What was saved, read back from the store itself.
     EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 1);
-    EXPECT_EQ(store->GetInt("COINS", -1), 170);
+    EXPECT_EQ(store->GetInt("COINS", -1), 41);
     EXPECT_EQ(store->GetInt("KILLS", -1), 7);
     ASSERT_EQ(haptics->Requests().size(), 1u);
     EXPECT_EQ(haptics->Requests()[0].pattern, engine::HapticPattern::Success);
 
     // Kills reported after the win change nothing.
     KillTransports(1);
-    EXPECT_EQ(store->GetInt("COINS", -1), 170);
+    EXPECT_EQ(store->GetInt("COINS", -1), 41);
     EXPECT_EQ(haptics->Requests().size(), 1u);
 }
 
-TEST_F(GameFixture, RestartAfterAWinLoadsTheNextLevelAndShowsTheMenu) {
+TEST_F(GameFlow, RestartAfterAWinLoadsTheNextLevelAndShowsTheMenu) {
     Launch();
     PlayUntilLive();
     KillTransports(level().WinKilledEnemiesCount);
     engine::Handle<game::Level> won(level());
 
     Press("UI/Win/RestartButton");
-    EXPECT_TRUE(IsInstanceOf(level(), "LevelIsland"));
+    EXPECT_EQ(LevelName(), "Island");
     EXPECT_TRUE(Shown("UI/Menu"));
     EXPECT_FALSE(Shown("UI/Win"));
     EXPECT_FALSE(hub().isGameEnd);
-    EXPECT_EQ(TextOf("UI/Menu/Coins"), "100");
+    EXPECT_EQ(TextOf("UI/Menu/Coins"), "20");
     scene.Frame(1.0f / 60);
     EXPECT_FALSE(won) << "the old level is gone at the end of the frame";
     EXPECT_EQ(level().CharacterHealth, 150);
 }
 
-TEST_F(GameFixture, LossKeepsTheLevelAndSavesNothing) {
+TEST_F(GameFlow, LossKeepsTheLevelAndSavesNothing) {
     Launch();
     PlayUntilLive();
     engine::LogCapture log;
@@ -123,10 +140,10 @@ TEST_F(GameFixture, LossKeepsTheLevelAndSavesNothing) {
     EXPECT_EQ(haptics->Requests()[0].pattern, engine::HapticPattern::Failure);
 
     Press("UI/Lose/RestartButton");
-    EXPECT_TRUE(IsInstanceOf(level(), "LevelHarbour"));
+    EXPECT_EQ(LevelName(), "Harbour");
 }
 
-TEST_F(GameFixture, TheFirstResultStands) {
+TEST_F(GameFlow, TheFirstResultStands) {
     Launch();
     for (bool winFirst : {true, false}) {
         hub().LoadGame();
@@ -147,43 +164,43 @@ TEST_F(GameFixture, TheFirstResultStands) {
     }
 }
 
-TEST_F(GameFixture, LevelIndexWrapsAndOutOfRangeIndicesLoadTheFirst) {
+TEST_F(GameFlow, LevelIndexWrapsAndOutOfRangeIndicesLoadTheFirst) {
     struct Case {
         int saved;
         const char* loaded;
         int stored;  // what the store holds afterwards
     };
     const Case cases[] = {
-        {0, "LevelHarbour", 0},  {2, "LevelFlagship", 2}, {3, "LevelHarbour", 0},
-        {-1, "LevelHarbour", 0}, {99, "LevelHarbour", 0},
+        {0, "Harbour", 0},  {2, "Flagship", 2}, {3, "Harbour", 0},
+        {-1, "Harbour", 0}, {99, "Harbour", 0},
     };
     Launch();
     for (const Case& c : cases) {
         store->SetInt("LEVEL_NUMBER", c.saved);
         hub().LoadGame();
-        EXPECT_TRUE(IsInstanceOf(level(), c.loaded)) << "saved " << c.saved;
+        EXPECT_EQ(LevelName(), c.loaded) << "saved " << c.saved;
         EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -9), c.stored) << "saved " << c.saved;
     }
 }
 
-TEST_F(GameFixture, WinningTheLastLevelPlaysTheFirstNext) {
+TEST_F(GameFlow, WinningTheLastLevelPlaysTheFirstNext) {
     store->SetInt("LEVEL_NUMBER", 2);
     Launch();
-    EXPECT_TRUE(IsInstanceOf(level(), "LevelFlagship"));
+    EXPECT_EQ(LevelName(), "Flagship");
     PlayUntilLive();
     level().OnLevelWin();  // the boss's last stage wins directly
     EXPECT_TRUE(Shown("UI/Win/BossPanel"));
     EXPECT_FALSE(Shown("UI/Win/LevelPanel"));
-    EXPECT_EQ(TextOf("UI/Win/BossPanel/Coins"), "500");
-    EXPECT_EQ(store->GetInt("COINS", -1), 500);
+    EXPECT_EQ(TextOf("UI/Win/BossPanel/Coins"), "70");
+    EXPECT_EQ(store->GetInt("COINS", -1), 70);
     EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 3);
 
     Press("UI/Win/RestartButton");
-    EXPECT_TRUE(IsInstanceOf(level(), "LevelHarbour"));
+    EXPECT_EQ(LevelName(), "Harbour");
     EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 0);
 }
 
-TEST_F(GameFixture, RestartDuringTheBlendCancelsGoingLive) {
+TEST_F(GameFlow, RestartDuringTheBlendCancelsGoingLive) {
     Launch();
     Press("UI/Menu/StartButton");
     RunSeconds(0.5f);
@@ -194,7 +211,7 @@ TEST_F(GameFixture, RestartDuringTheBlendCancelsGoingLive) {
     EXPECT_FALSE(hub().isGameStart);
 }
 
-TEST_F(GameFixture, LevelTimeCountsWholeSecondsRoundingHalvesToEven) {
+TEST_F(GameFlow, LevelTimeCountsWholeSecondsRoundingHalvesToEven) {
     Launch();
     hub().StartGame();
     const float frame = 1.0f / 16;  // exact in binary, so the halves are exact
@@ -215,7 +232,7 @@ TEST_F(GameFixture, LevelTimeCountsWholeSecondsRoundingHalvesToEven) {
     EXPECT_EQ(scene.time().TimeScale(), 1.0f);
 }
 
-TEST_F(GameFixture, LevelRulesOfHealthAndGoal) {
+TEST_F(GameFlow, LevelRulesOfHealthAndGoal) {
     Launch();
     EXPECT_EQ(level().CharacterHealth, 200) << "a template's 0 becomes 200";
     PlayUntilLive();
@@ -224,7 +241,7 @@ TEST_F(GameFixture, LevelRulesOfHealthAndGoal) {
     EXPECT_TRUE(hub().isGameEnd) << "a goal of 0 is met by the first kill";
 }
 
-TEST_F(GameFixture, WinsInARowAreCountedAndALossKeepsTheCount) {
+TEST_F(GameFlow, WinsInARowAreCountedAndALossKeepsTheCount) {
     Launch();
     for (int round = 0; round < 3; ++round) {
         PlayUntilLive();
@@ -241,7 +258,7 @@ TEST_F(GameFixture, WinsInARowAreCountedAndALossKeepsTheCount) {
     EXPECT_EQ(levels().CompleteLevelsCount, 3);
 }
 
-TEST_F(GameFixture, VibrationOffAsksForNothingToBeFelt) {
+TEST_F(GameFlow, VibrationOffAsksForNothingToBeFelt) {
     store->SetInt("IS_VIBRATION_ENABLED", 0);
     Launch();
     PlayUntilLive();
@@ -251,7 +268,7 @@ TEST_F(GameFixture, VibrationOffAsksForNothingToBeFelt) {
     EXPECT_EQ(haptics->FeltCount(), 0u);
 }
 
-TEST_F(GameFixture, ProgressIsReadBackWithBooleansAsAnyNonZero) {
+TEST_F(GameFlow, ProgressIsReadBackWithBooleansAsAnyNonZero) {
     store->SetInt("COINS", 321);
     store->SetInt("KILLS", 12);
     store->SetInt("IS_SOUND_ENABLED", 7);
@@ -273,7 +290,7 @@ TEST_F(GameFixture, ProgressIsReadBackWithBooleansAsAnyNonZero) {
     EXPECT_FALSE(save().IsTutorialComplete);
 }
 
-TEST_F(GameFixture, AnInterruptedSaveLeavesTheLastSaveWhole) {
+TEST_F(GameFlow, AnInterruptedSaveLeavesTheLastSaveWhole) {
     Launch();
     save().CoinsCount = 50;
     save().KillsCount = 5;
@@ -300,7 +317,7 @@ TEST(GameStart, CorruptProgressIsMovedAsideAndPlayGoesOn) {
     engine::Scene scene;
     scene.AddSystem(engine::PreferenceStore::Open(folder.Path()));
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-    auto loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
+    auto loaded = game::LoadGameContent(small_game::SmallGameContent({}), scene);
     loaded.content->InstantiateScene(scene);
 
     EXPECT_TRUE(log.Contains("prefs.sqlite.corrupt-")) << log.Text();
@@ -315,7 +332,7 @@ TEST(GameStart, CorruptProgressIsMovedAsideAndPlayGoesOn) {
     EXPECT_TRUE(hub.isGameStart);
 }
 
-TEST_F(GameFixture, QuittingEndsTheGameBeforeTeardown) {
+TEST_F(GameFlow, QuittingEndsTheGameBeforeTeardown) {
     Launch();
     PlayUntilLive();
     scene.NotifyQuit();
@@ -324,7 +341,7 @@ TEST_F(GameFixture, QuittingEndsTheGameBeforeTeardown) {
     EXPECT_FALSE(store->HasKey("COINS"));
 }
 
-TEST_F(GameFixture, ASecondHubRemovesItself) {
+TEST_F(GameFlow, ASecondHubRemovesItself) {
     Launch();
     engine::Handle<game::GameStateController> first(hub());
     engine::Handle<engine::SceneObject> second(scene.Instantiate(Object("Hub")));
@@ -334,7 +351,7 @@ TEST_F(GameFixture, ASecondHubRemovesItself) {
     EXPECT_TRUE(first);
 }
 
-TEST_F(GameFixture, BossSliderEasesToItsTargetOverFiveSeconds) {
+TEST_F(GameFlow, BossSliderEasesToItsTargetOverFiveSeconds) {
     Launch();
     PlayUntilLive();
     game::GameScreen& screen = *hub().UIController->GameScreen;

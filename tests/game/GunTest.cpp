@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "enemies/ObjectCollision.h"
 #include "engine/Log.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
@@ -141,7 +139,9 @@ TEST_F(GunFixture, EnemyGunsAimWithinTheirSpreadInXAndYOnly) {
             EXPECT_LE(std::abs(aimed.y - target.y), spread + 1e-3f);
             widest = std::max({widest, std::abs(aimed.x - target.x), std::abs(aimed.y - target.y)});
         }
-        if (spread > 0) EXPECT_GT(widest, 0.3f) << "the spread is really used";
+        if (spread > 0) {
+            EXPECT_GT(widest, 0.3f) << "the spread is really used";
+        }
         scene.Destroy(enemy.object());
     }
 }
@@ -212,30 +212,4 @@ TEST_F(GunFixture, GunsStaySilentWhenNoLevelIsPlayedOrAfterItEnded) {
     EXPECT_EQ(BusyBullets().size(), 0u);
     EXPECT_FALSE(player.muzzleFX->IsPlaying());
     EXPECT_EQ(haptics->Requests().size(), requests);
-}
-
-TEST_F(GameFixture, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {
-    Launch();
-    PlayUntilLive();
-    engine::SceneObject* gunObject = level().object().FindChild("PlayerBoat/Model/Gun");
-    ASSERT_NE(gunObject, nullptr);
-    auto& gun = *gunObject->GetComponent<game::CharacterGunShooting>();
-    const Vec3 muzzle = gun.BulletSpawnPos->Position();
-    const Vec3 ahead = muzzle + gun.BulletSpawnPos->Forward() * 30.0f;
-
-    engine::SceneObject& boat = scene.CreateObject("enemy boat");
-    boat.node().SetPosition(ahead);
-    boat.AddComponent<engine::BoxCollider>().size = {3, 3, 3};
-    auto& hull = boat.AddComponent<game::ObjectCollision>();
-    hull.EntityType = GameConstants::EntityTypes::enemy;
-    hull.health = 100;
-
-    gun.StartShooting(ahead);
-    RunSeconds(1.0f);
-    gun.StopShooting();
-    RunSeconds(0.5f);  // let the last bullets arrive
-    const int shots = static_cast<int>(hub().BulletPool->Pool.size());
-    ASSERT_GT(shots, 2);
-    EXPECT_EQ(hull.health, 100 - shots * gun.GunData->BulletDamage)
-        << "every bullet hits once, none passes through";
 }

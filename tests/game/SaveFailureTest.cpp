@@ -27,8 +27,14 @@ size_t Occurrences(const std::string& text, const std::string& needle) {
     return count;
 }
 
+// Two classic levels; a win pays 100 and 10 a kill.
 class SaveFailure : public GameFixture {
 protected:
+    SaveFailure() {
+        spec.enemyKillReward = 10;
+        spec.classicLevelReward = 100;
+        spec.levels = {{"Harbour"}, {"Island"}};
+    }
     void RefuseWrites(const std::string& when) {
         store->ExecuteForTesting("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN " + when +
                                  " BEGIN SELECT RAISE(ABORT, 'simulated full disk'); END;");
@@ -67,7 +73,7 @@ TEST_F(SaveFailure, AnInterruptedWinLeavesTheOldSaveWholeAndPlaysOn) {
 
     // While the store still refuses, the restart plays on from memory: the next level.
     Press("UI/Win/RestartButton");
-    EXPECT_EQ(level().object().Name(), "LevelIsland");
+    EXPECT_EQ(LevelName(), "Island");
     EXPECT_EQ(TextOf("UI/Menu/Coins"), "220");
     EXPECT_EQ(Occurrences(log.Text(), "progress not saved: "), 1u) << "logged once, not per try";
 
@@ -87,7 +93,7 @@ TEST_F(SaveFailure, AStartWhoseFirstSaveFailsStillLoadsALevelAndPlays) {
     RefuseWrites("1");
     engine::LogCapture log;
     Launch();
-    EXPECT_EQ(level().object().Name(), "LevelHarbour");
+    EXPECT_EQ(LevelName(), "Harbour");
     EXPECT_EQ(save().CurrentLevel, 0);
     EXPECT_TRUE(save().HasUnsavedChanges());
     EXPECT_TRUE(log.Contains("progress not saved: ")) << log.Text();

@@ -1,0 +1,101 @@
+// The shipped content, played as a player gets it: it loads, the menu shows, PLAY goes live,
+// a shot hits through the physics world and winning walks the whole level list. Behaviour
+// is tested on small games of the tests' own; these only check that the real content holds
+// together.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "core/GameConfig.h"
+#include "core/GunData.h"
+#include "enemies/ObjectCollision.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "shooting/BulletPool.h"
+#include "shooting/CharacterGunShooting.h"
+
+using namespace game_fixture;
+using engine::Vec3;
+using game::GameConstants;
+
+namespace {
+class ShippedGame : public GameFixture {};
+}  // namespace
+
+TEST_F(ShippedGame, LoadsWithoutProblems) {
+    LaunchShipped();  // throws with every problem found
+    const game::GunData* rifle = content.content->FindAsset<game::GunData>("PlayerRifle1");
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(rifle->EntityType, GameConstants::EntityTypes::player);
+    EXPECT_NE(content.content->FindAsset<game::GameConfig>("GameConfig"), nullptr);
+}
+
+TEST_F(ShippedGame, TheShippedGameShowsItsMenuAndPlayGoesLive) {
+    LaunchShipped();
+    EXPECT_TRUE(Shown("UI/Menu"));
+    EXPECT_FALSE(Shown("UI/Game"));
+    EXPECT_EQ(TextOf("UI/Menu/StartButton/Label"), "PLAY");
+
+    Press("UI/Menu/StartButton");
+    EXPECT_TRUE(Shown("UI/Game"));
+    Object("UI/Game/Counter").GetComponent<engine::Text>()->SetText("waiting");
+    RunSeconds(hub().MainCameraBrain->DefaultBlendTime() + 0.1f);
+    EXPECT_TRUE(hub().isGameStart);
+    EXPECT_TRUE(level().isLevelStarted);
+    EXPECT_EQ(TextOf("UI/Game/Counter"), "0 / 0") << "the level went live";
+}
+
+TEST_F(ShippedGame, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {
+    LaunchShipped();
+    PlayUntilLive();
+    engine::SceneObject* gunObject = level().object().FindChild("PlayerBoat/Model/Gun");
+    ASSERT_NE(gunObject, nullptr);
+    auto& gun = *gunObject->GetComponent<game::CharacterGunShooting>();
+    const Vec3 muzzle = gun.BulletSpawnPos->Position();
+    const Vec3 ahead = muzzle + gun.BulletSpawnPos->Forward() * 30.0f;
+
+    engine::SceneObject& boat = scene.CreateObject("enemy boat");
+    boat.node().SetPosition(ahead);
+    boat.AddComponent<engine::BoxCollider>().size = {3, 3, 3};
+    auto& hull = boat.AddComponent<game::ObjectCollision>();
+    hull.EntityType = GameConstants::EntityTypes::enemy;
+    hull.health = 100;
+
+    gun.StartShooting(ahead);
+    RunSeconds(1.0f);
+    gun.StopShooting();
+    RunSeconds(0.5f);  // let the last bullets arrive
+    const int shots = static_cast<int>(hub().BulletPool->Pool.size());
+    ASSERT_GT(shots, 2);
+    EXPECT_EQ(hull.health, 100 - shots * gun.GunData->BulletDamage)
+        << "every bullet hits once, none passes through";
+}
+
+TEST_F(ShippedGame, WinningWalksTheShippedLevelListAndWrapsToTheFirst) {
+    LaunchShipped();
+    const size_t count = levels().Levels.size();
+    ASSERT_GT(count, 1u);
+    const std::string first = LevelName();
+    std::vector<std::string> played;
+    int coins = 0;
+    for (size_t i = 0; i < count; ++i) {
+        played.push_back(LevelName());
+        EXPECT_EQ(LevelName(), levels().Levels[i]->object().Name());
+        PlayUntilLive();
+        if (level().LevelType == GameConstants::LevelTypes::boss) {
+            level().OnLevelWin();  // a boss's last stage wins directly
+        } else {
+            KillTransports(level().WinKilledEnemiesCount);
+        }
+        ASSERT_TRUE(Shown("UI/Win")) << played.back();
+        EXPECT_GT(save().CoinsCount, coins) << played.back() << " pays";
+        coins = save().CoinsCount;
+        Press("UI/Win/RestartButton");
+    }
+    EXPECT_EQ(LevelName(), first);
+    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 0);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A small game of a test's own: a hub with every controller, the main camera, the bullet pool,
+// the four screens and the levels and tuning the test asks for, written as content in memory
+// for the real loader. Behaviour tests play it so that they depend on neither the shipped
+// levels nor their tuning.
+
+#include <string>
+#include <vector>
+
+#include "core/GameConstants.h"
+#include "engine/content/ContentSource.h"
+
+namespace small_game {
+
+// One level template: a Level with a preview and a game camera.
+struct LevelSpec {
+    std::string name;
+    game::GameConstants::LevelTypes type = game::GameConstants::LevelTypes::classic;
+    int killGoal = 3;
+    int characterHealth = 0;  // 0 leaves the game's default
+};
+
+// The tuning and the levels, in play order.
+struct GameSpec {
+    int enemyKillReward = 0;
+    int classicLevelReward = 0;
+    int bossLevelReward = 0;
+    float blendTime = 1;  // the main camera's blend to the game camera
+    std::vector<LevelSpec> levels = {{"First"}};
+};
+
+// The content folder of `spec`, in memory.
+engine::ContentSource SmallGameContent(const GameSpec& spec);
+
+}  // namespace small_game
