@@ -5,8 +5,11 @@
 //   frame dispatch          <= 10 ns per component per frame
 //   resuming routines       <= 40 ns per routine per frame
 //   steady frames            0 heap allocations per frame
+//   checked dereference      about the cost of Handle::Get()
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchScenes.h"
@@ -139,5 +142,38 @@ void BM_SteadyChurnAllocations(benchmark::State& state) {
     ReportPerItem(state, count);  // per churning component
 }
 BENCHMARK(BM_SteadyChurnAllocations)->Arg(200)->Arg(2'000);
+
+// Reading through handles, with Get() and a null test (which callers that may find nothing
+// write) against -> (which throws on an empty handle instead of crashing). The two should
+// cost about the same: the throw is out of line and only the test and branch stay inline.
+template <bool Checked>
+void HandleReads(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::Scene scene;
+    bench::BuildSpinnerScene(scene, count);
+    std::vector<engine::Handle<bench::Spinner>> handles;
+    for (engine::SceneObject* root : scene.Roots())
+        handles.emplace_back(root->GetComponent<bench::Spinner>());
+    for (auto _ : state) {
+        int turns = 0;
+        for (const auto& handle : handles) {
+            if constexpr (Checked) {
+                turns += handle->turns;
+            } else if (bench::Spinner* spinner = handle.Get()) {
+                turns += spinner->turns;
+            }
+        }
+        benchmark::DoNotOptimize(turns);
+    }
+    ReportPerItem(state, count);
+}
+void BM_HandleGet(benchmark::State& state) {
+    HandleReads<false>(state);
+}
+void BM_HandleCheckedDereference(benchmark::State& state) {
+    HandleReads<true>(state);
+}
+BENCHMARK(BM_HandleGet)->Arg(10'000);
+BENCHMARK(BM_HandleCheckedDereference)->Arg(10'000);
 
 }  // namespace

@@ -14,6 +14,11 @@ namespace engine {
 
 class Asset;
 
+namespace detail {
+// Throws std::logic_error("empty asset reference to T"); out of line and cold.
+[[noreturn, gnu::cold]] void ThrowEmptyAssetRef(std::string_view target);
+}  // namespace detail
+
 struct AssetType {
     std::string_view name;
     std::unique_ptr<Asset> (*create)();
@@ -55,12 +60,19 @@ public:
     AssetRef(const T* asset) : asset_(asset) {}
 
     const T* Get() const { return asset_; }
-    const T* operator->() const { return asset_; }
-    const T& operator*() const { return *asset_; }
+    // The asset; throws when the reference is empty, as a handle does.
+    const T* operator->() const { return Checked(); }
+    const T& operator*() const { return *Checked(); }
     explicit operator bool() const { return asset_ != nullptr; }
     bool operator==(const AssetRef&) const = default;
 
 private:
+    const T* Checked() const {
+        if (!asset_) [[unlikely]]
+            detail::ThrowEmptyAssetRef(T::TypeName);
+        return asset_;
+    }
+
     const T* asset_ = nullptr;
 };
 

@@ -4,8 +4,12 @@
 // A handle is a slot plus the serial number of the thing that was in the slot when the handle
 // was made. Serials are never reused, so once the target is destroyed the handle reads as
 // empty, even after the slot holds something new. Zero means "no target".
+//
+// Get() and the bool test answer "is it there?"; -> and * assume it is, and throw when it is
+// not, so a content slip ends one hook or routine with a logged error instead of a crash.
 
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
@@ -30,6 +34,23 @@ HandleId IdOf(const SceneObject* object);
 HandleId IdOf(const Node* node);
 HandleId IdOf(const Component* component);
 Node* NodeOf(SceneObject* object);
+
+// Throws std::logic_error("empty handle to T"), with "(its target was destroyed)" when it
+// once had one. Out of line and cold, so a checked dereference costs a test and a branch.
+[[noreturn, gnu::cold]] void ThrowEmptyHandle(std::string_view target, bool destroyed);
+
+template <class T>
+constexpr std::string_view TargetName() {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        return "SceneObject";
+    } else if constexpr (std::is_same_v<T, Node>) {
+        return "Node";
+    } else if constexpr (requires { T::TypeName; }) {
+        return T::TypeName;
+    } else {
+        return "Component";
+    }
+}
 }  // namespace detail
 
 template <class T>
@@ -68,8 +89,9 @@ public:
             return static_cast<T*>(detail::ResolveComponent(id_));
         }
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // The target; throws when there is none (see the top of this file).
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     HandleId Id() const { return id_; }
@@ -78,6 +100,13 @@ public:
     bool operator==(const Handle& other) const { return id_ == other.id_; }
 
 private:
+    T* Checked() const {
+        T* target = Get();
+        if (!target) [[unlikely]]
+            detail::ThrowEmptyHandle(detail::TargetName<T>(), !id_.IsNone());
+        return target;
+    }
+
     HandleId id_;
 };
 
