@@ -9,12 +9,10 @@ namespace bench {
 namespace {
 
 std::atomic<std::size_t> allocations{0};
-std::atomic<std::size_t> bytes{0};
 std::atomic<int> watches{0};
 
 void Count(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    bytes.fetch_add(size, std::memory_order_relaxed);
     if (watches.load(std::memory_order_relaxed) > 0) AllocationWhileWatched(size);
 }
 
@@ -55,9 +53,6 @@ void* AllocateNoThrow(std::size_t size, std::size_t alignment) noexcept {
 
 std::size_t HeapAllocations() {
     return allocations.load(std::memory_order_relaxed);
-}
-std::size_t HeapBytes() {
-    return bytes.load(std::memory_order_relaxed);
 }
 
 AllocationWatch::AllocationWatch() {

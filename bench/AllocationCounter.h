@@ -9,8 +9,6 @@ namespace bench {
 
 // Allocations (every form of operator new) since the program began.
 std::size_t HeapAllocations();
-// Bytes asked for by those allocations.
-std::size_t HeapBytes();
 
 // While one of these lives, every allocation also calls AllocationWhileWatched, a place to
 // break on in a debugger to see who allocates inside the measured part of a benchmark:

@@ -20,7 +20,6 @@ class Bullet : public engine::Component {
 
     // Takes the firing gun's data and shows the look of its bullet type.
     void OnBulletEnable(const GunData& _gunData);
-    const GunData* CurrentGunData() const { return gunData.Get(); }
 
 protected:
     void OnEnabled() override;

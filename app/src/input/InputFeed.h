@@ -33,7 +33,6 @@ public:
     // The seed the run must be given: the replay's, else the command line's, else, when
     // recording, kUnseededRunSeed. Empty: leave the scene's generator as it is.
     std::optional<uint64_t> Seed() const { return seed_; }
-    bool Replaying() const { return replay_ != nullptr; }
     size_t ReplayFrameCount() const { return replay_ ? replay_->Frames().size() : 0; }
 
     // The next frame's input: the replay's while one plays, else `live`'s (nullptr: no device,

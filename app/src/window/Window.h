@@ -38,7 +38,6 @@ public:
     void AddEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
     // Handles every waiting event; false once the player has asked to close.
     bool PollEvents();
-    bool CloseRequested() const { return closeRequested_; }
 
     int DrawableWidth() const { return drawableWidth_; }
     int DrawableHeight() const { return drawableHeight_; }

@@ -38,12 +38,6 @@ void AppendFrameLine(std::string& line, const FrameInput& frame) {
 
 }  // namespace
 
-std::string FrameLine(const FrameInput& frame) {
-    std::string line;
-    AppendFrameLine(line, frame);
-    return line;
-}
-
 ReplayWriter::ReplayWriter(const std::filesystem::path& path, uint64_t seed)
     : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
     if (!out_) throw std::runtime_error("cannot create the recording " + path.string());

@@ -25,14 +25,6 @@ void PhysicsWorld::SetLayersMeet(int a, int b, bool meet) {
     simulation_->layers.SetMeet(a, b, meet);
 }
 
-Vec3 PhysicsWorld::Gravity() const {
-    return simulation_->gravity;
-}
-
-void PhysicsWorld::SetGravity(Vec3 gravity) {
-    simulation_->gravity = gravity;
-}
-
 std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
     return simulation_->Raycast(origin, direction, maxDistance);
 }

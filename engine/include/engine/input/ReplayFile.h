@@ -49,9 +49,6 @@ private:
 Replay ReadReplay(std::istream& in, const std::string& fileName);
 Replay ReadReplayFile(const std::filesystem::path& path);
 
-// The line of one frame, without its newline.
-std::string FrameLine(const FrameInput& frame);
-
 // Writes a replay as the game runs, one frame at a time.
 class ReplayWriter {
 public:

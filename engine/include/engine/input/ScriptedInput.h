@@ -34,7 +34,6 @@ public:
     FrameInput TakeFrame() override;
 
     const std::vector<FrameInput>& Frames() const { return frames_; }
-    size_t FramesTaken() const { return next_; }
     bool Finished() const { return next_ >= frames_.size(); }
 
 private:

@@ -46,9 +46,6 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    Vec3 Gravity() const;
-    void SetGravity(Vec3 gravity);
-
     // Whether colliders on these layers (0..31) may touch; all may, until told otherwise.
     // Set it before the colliders go live: pairs that already formed stay.
     bool LayersMeet(int a, int b) const;

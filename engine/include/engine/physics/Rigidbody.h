@@ -53,7 +53,6 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
-    Vec3 CenterOfMass() const { return centerOfMass; }
     void SetCenterOfMass(Vec3 local) { centerOfMass = local; }
     Vec3 WorldCenterOfMass() const;
 
