@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "GameSession.h"
@@ -13,24 +12,14 @@
 #include "engine/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "input/InputFeed.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 using engine::FrameInput;
 using engine::PointerAction;
+using support::ReadFile;
+using support::WriteFile;
 using ::testing::HasSubstr;
-
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-}  // namespace
 
 TEST(ReplayFeed, SettlesOnTheSeedTheGameMustUse) {
     support::TempFolder folder;

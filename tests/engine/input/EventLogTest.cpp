@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/EventLog.h"
 #include "engine/Scene.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -18,11 +18,6 @@ using ::testing::ElementsAre;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 uint64_t HashOf(const std::vector<std::string>& events) {
     Scene scene;
@@ -66,7 +61,7 @@ TEST(EventLog, WritesEveryLineToItsFile) {
         scene.Frame(0.02f);
         log.Record("after it");
     }  // the scene goes, and with it the log, flushing
-    EXPECT_EQ(ReadFile(path), "0: before the file\n1: after it\n");
+    EXPECT_EQ(support::ReadFile(path), "0: before the file\n1: after it\n");
 }
 
 TEST(EventLog, AFileThatCannotBeCreatedIsNamed) {

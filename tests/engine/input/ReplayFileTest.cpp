@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "engine/input/ReplayFile.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -17,11 +17,6 @@ using namespace engine;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Replay Parse(const std::string& text) {
     std::istringstream in(text);
@@ -67,7 +62,7 @@ TEST(ReplayFile, IsTheTextItSaysItIs) {
                   {{PointerAction::Press, {360, 260}}, {PointerAction::Drag, {371.5f, 262}}}});
     writer.Write({false, {371.5f, 262}, {{PointerAction::Release, {371.5f, 262}}}});
     writer.Finish();
-    EXPECT_EQ(ReadFile(file),
+    EXPECT_EQ(support::ReadFile(file),
               "gunwale-replay 1\n"
               "seed 42\n"
               "up 0 0\n"

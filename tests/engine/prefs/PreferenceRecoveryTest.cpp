@@ -15,14 +15,15 @@
 #include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/SetAside.h"
+#include "support/Files.h"
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
 using prefs_testing::ExecuteSql;
 using prefs_testing::FilesIn;
-using prefs_testing::ReadBytes;
-using prefs_testing::WriteBytes;
+using support::ReadFile;
 using support::TempFolder;
+using support::WriteFile;
 
 namespace {
 
@@ -46,11 +47,11 @@ void WriteStore(const fs::path& folder, int keys) {
 // Overwrites every page after the first, which holds the header and the schema, so the
 // file still opens as SQLite and only a check of its pages finds the damage.
 void DamagePages(const fs::path& file) {
-    std::string bytes = ReadBytes(file);
+    std::string bytes = ReadFile(file);
     ASSERT_GT(bytes.size(), 3 * 4096u);
     std::string junk = RandomBytes(bytes.size() - 4096, 7);
     bytes.replace(4096, junk.size(), junk);
-    WriteBytes(file, bytes);
+    WriteFile(file, bytes);
 }
 
 struct UnreadableCase {
@@ -60,11 +61,10 @@ struct UnreadableCase {
 
 const std::vector<UnreadableCase> kUnreadable = {
     {"random bytes",
-     [](const fs::path& f) { WriteBytes(f / "prefs.sqlite", RandomBytes(8192, 1)); }},
+     [](const fs::path& f) { WriteFile(f / "prefs.sqlite", RandomBytes(8192, 1)); }},
     {"an SQLite header over junk",
      [](const fs::path& f) {
-         WriteBytes(f / "prefs.sqlite",
-                    std::string("SQLite format 3\0", 16) + RandomBytes(4080, 2));
+         WriteFile(f / "prefs.sqlite", std::string("SQLite format 3\0", 16) + RandomBytes(4080, 2));
      }},
     {"another program's database",
      [](const fs::path& f) {
@@ -107,7 +107,7 @@ TEST(PreferenceRecovery, AnUnreadableFileIsSetAsideWholeAndAnEmptyStoreStarts) {
         TempFolder folder;
         c.make(folder.Path());
         const fs::path file = folder.Path() / "prefs.sqlite";
-        const std::string original = ReadBytes(file);
+        const std::string original = ReadFile(file);
 
         engine::LogCapture log;
         auto store = PreferenceStore::Open(folder.Path());
@@ -117,7 +117,7 @@ TEST(PreferenceRecovery, AnUnreadableFileIsSetAsideWholeAndAnEmptyStoreStarts) {
         ASSERT_EQ(files.size(), 2u);
         const fs::path aside = files[0] == file ? files[1] : files[0];
         EXPECT_TRUE(std::regex_match(aside.filename().string(), asideName)) << aside;
-        EXPECT_EQ(ReadBytes(aside), original);
+        EXPECT_EQ(ReadFile(aside), original);
         EXPECT_TRUE(log.Contains("warning: ")) << log.Text();
         EXPECT_TRUE(log.Contains(aside.string())) << log.Text();
 
@@ -133,7 +133,7 @@ TEST(PreferenceRecovery, AnUnreadableFileIsSetAsideWholeAndAnEmptyStoreStarts) {
 
 TEST(PreferenceRecovery, AnEmptyFileIsANewStore) {
     TempFolder folder;
-    WriteBytes(folder.Path() / "prefs.sqlite", "");
+    WriteFile(folder.Path() / "prefs.sqlite", "");
     engine::LogCapture log;
     PreferenceStore::Open(folder.Path())->SetInt("KILLS", 1);
     EXPECT_EQ(PreferenceStore::Open(folder.Path())->GetInt("KILLS", 0), 1);
@@ -148,9 +148,9 @@ TEST(PreferenceRecovery, PlacesThatCannotHoldAStoreThrowNamingThePath) {
         std::function<void(const fs::path& root)> make;
     };
     const std::vector<Case> cases = {
-        {"the folder is a file", "taken", [](const fs::path& r) { WriteBytes(r / "taken", "x"); }},
+        {"the folder is a file", "taken", [](const fs::path& r) { WriteFile(r / "taken", "x"); }},
         {"the folder is under a file", "taken/gunwale",
-         [](const fs::path& r) { WriteBytes(r / "taken", "x"); }},
+         [](const fs::path& r) { WriteFile(r / "taken", "x"); }},
         {"the store file is a folder", "gunwale",
          [](const fs::path& r) { fs::create_directories(r / "gunwale" / "prefs.sqlite"); }},
     };
@@ -174,22 +174,22 @@ TEST(PreferenceSetAside, NamesCarryTheUtcTimeAndNeverReuseAName) {
     const fs::path first = folder.Path() / "prefs.sqlite.corrupt-20261223T112233Z";
 
     EXPECT_EQ(engine::SetAsideName(file, when), first);
-    WriteBytes(first, "older");
+    WriteFile(first, "older");
     EXPECT_EQ(engine::SetAsideName(file, when), folder.Path() / (first.filename().string() + "-2"));
     // A leftover journal of that name would be replayed into the file set aside there.
-    WriteBytes(folder.Path() / (first.filename().string() + "-2-journal"), "journal");
+    WriteFile(folder.Path() / (first.filename().string() + "-2-journal"), "journal");
     EXPECT_EQ(engine::SetAsideName(file, when), folder.Path() / (first.filename().string() + "-3"));
 }
 
 TEST(PreferenceSetAside, TheJournalMovesWithItsFile) {
     TempFolder folder;
     const fs::path file = folder.Path() / "prefs.sqlite";
-    WriteBytes(file, "store");
-    WriteBytes(folder.Path() / "prefs.sqlite-journal", "journal");
+    WriteFile(file, "store");
+    WriteFile(folder.Path() / "prefs.sqlite-journal", "journal");
 
     const fs::path aside = engine::SetAside(file);
     EXPECT_EQ(FilesIn(folder.Path()),
               (std::vector<fs::path>{aside, fs::path(aside.string() + "-journal")}));
-    EXPECT_EQ(ReadBytes(aside), "store");
-    EXPECT_EQ(ReadBytes(aside.string() + "-journal"), "journal");
+    EXPECT_EQ(ReadFile(aside), "store");
+    EXPECT_EQ(ReadFile(aside.string() + "-journal"), "journal");
 }

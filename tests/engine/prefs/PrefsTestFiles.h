@@ -1,5 +1,5 @@
 #pragma once
-// Real files for preference store tests: a temp folder per test, raw bytes, and SQL run
+// Real files for preference store tests: a temp folder per test, the files in it, and SQL run
 // through a connection of its own, as another program or a test's trigger would.
 
 #include <gtest/gtest.h>
@@ -16,8 +16,6 @@
 
 namespace prefs_testing {
 
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 
 // Runs SQL on `file` through a separate connection; fails the test on an SQLite error.
