@@ -88,11 +88,13 @@ TEST_F(GunFixture, StartingAFiringGunOnlyMovesItsTarget) {
     auto& plain = MakeGun<game::GunShooting>();
     plain.StartShooting({0, 0, 100});
     Run(0.3f);
+    const size_t routines = scene.routines().RunningCount();
     plain.StartShooting({5, 0, 100});
     EXPECT_EQ(plain.target, Vec3(5, 0, 100));
-    Run(0.25f);  // 0.55 s: the pending delay was not restarted
-    EXPECT_EQ(BusyBullets().size(), 1u);
-    EXPECT_EQ(scene.routines().RunningCount() > 0, true);
+    EXPECT_EQ(scene.routines().RunningCount(), routines) << "no second firing routine";
+    // One routine fires at 0.5 s and 1.0 s; a second one started at 0.3 s would add 0.8 s.
+    Run(0.75f);
+    EXPECT_EQ(BusyBullets().size(), 2u);
 }
 
 TEST_F(GunFixture, AnEmptyPoolEndsTheFiringButLeavesTheGunMarkedAsFiring) {
@@ -159,36 +161,47 @@ TEST_F(GunFixture, APlayerBulletFliesAlongTheMuzzleWhateverTheTarget) {
     EXPECT_EQ(haptics->Requests()[0].pattern, engine::HapticPattern::Warning);
 }
 
-TEST_F(GunFixture, AMultiMuzzleGunFiresItsMuzzlesInTurn) {
+TEST_F(GunFixture, AMultiMuzzleGunFiresItsMuzzlesInTurnParallelToTheMainOne) {
     gun.ShootingDelayMin = gun.ShootingDelayMax = 1.0f;
     auto& multi = MakeGun<game::MultiMuzzleCharacterGunShooting>();
     multi.BulletSpawnPos->SetPosition({0, 0, 0});
+    multi.BulletSpawnPos->SetRotation(engine::EulerRotation({0, 10, 0}));
     multi.muzzleChangeDelay = 0.25f;
+    // The extra muzzles face other ways, so a shot that took its own muzzle's heading shows.
     for (float x : {1.0f, 2.0f}) {
         auto& muzzle = scene.CreateObject("extra", &multi.object());
         muzzle.node().SetPosition({x, 0, 0});
+        muzzle.node().SetRotation(engine::EulerRotation({0, x * 40 - 100, 0}));
         game::MuzzleSettings settings;
         settings.muzzleFlashFX = muzzle.AddComponent<engine::ParticleSystem>();
         settings.muzzleBulletSpawnPos = muzzle.node();
         multi.muzzleSettings.push_back(settings);
     }
+    const Vec3 mainHeading = multi.BulletSpawnPos->Forward();
     multi.StartShooting({0, 0, 100});
 
-    // Record when each bullet appears and from which muzzle (its x).
-    std::vector<std::pair<int, float>> shots;  // frame, x
+    // Record when each bullet appears, from which muzzle (its x) and which way it flies.
+    struct Shot {
+        int frame;
+        float x;
+        Vec3 heading;
+    };
+    std::vector<Shot> shots;
     size_t seen = 0;
     for (int frame = 1; frame <= 200; ++frame) {
         scene.Frame(kFrame);
         auto bullets = BusyBullets();
         for (; seen < bullets.size(); ++seen)
-            shots.push_back({frame, bullets[seen]->node().Position().x});
+            shots.push_back(
+                {frame, bullets[seen]->node().Position().x, bullets[seen]->node().Forward()});
     }
     ASSERT_GE(shots.size(), 4u);
     const std::vector<float> muzzles = {0, 1, 2, 0};
     const std::vector<int> frames = {60, 75, 90, 165};  // 1 s; +0.25; +0.25; +0.25 then 1 s
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_NEAR(shots[i].second, muzzles[i], 1e-4f) << "shot " << i;
-        EXPECT_NEAR(shots[i].first, frames[i], 1) << "shot " << i;
+        EXPECT_NEAR(shots[i].x, muzzles[i], 1e-4f) << "shot " << i;
+        EXPECT_NEAR(shots[i].frame, frames[i], 1) << "shot " << i;
+        EXPECT_NEAR(glm::distance(shots[i].heading, mainHeading), 0, 1e-4f) << "shot " << i;
     }
 }
 
