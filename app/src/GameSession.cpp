@@ -6,6 +6,7 @@
 #include "core/GameContent.h"
 #include "engine/EventLog.h"
 #include "engine/Haptics.h"
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -13,17 +14,18 @@ namespace app {
 
 namespace {
 
-// The player's saved progress; on failure says why and leaves `scene` without a store.
-bool OpenPreferences(const Options& options, engine::Scene& scene) {
+// The player's saved progress. A place that cannot hold it costs the saving, not the game:
+// the store warns and keeps this run's progress in memory.
+void OpenPreferences(const Options& options, engine::Scene& scene) {
+    if (!options.dataDir.empty()) {
+        scene.AddSystem(engine::PreferenceStore::OpenOrInMemory(options.dataDir));
+        return;
+    }
     try {
-        std::filesystem::path folder = options.dataDir.empty()
-                                           ? engine::DefaultDataFolder()
-                                           : std::filesystem::path(options.dataDir);
-        scene.AddSystem(engine::PreferenceStore::Open(folder));
-        return true;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "gunwale: cannot open the saved progress: %s\n", error.what());
-        return false;
+        scene.AddSystem(engine::PreferenceStore::OpenOrInMemory(engine::DefaultDataFolder()));
+    } catch (const std::runtime_error& error) {
+        engine::Log::Warning("progress will not be saved: ", error.what());
+        scene.AddSystem(engine::PreferenceStore::InMemory());
     }
 }
 
@@ -62,7 +64,7 @@ bool LoadCheckedContent(const std::string& folder, engine::Scene& scene,
 
 int GameSession::Open(const Options& options) {
     if (!OpenInput(options, scene, input)) return kExitBadInputFile;
-    if (!OpenPreferences(options, scene)) return kExitNoSavedProgress;
+    OpenPreferences(options, scene);
     // The window replaces nothing here: haptics are recorded and logged on every platform
     // this game runs on so far.
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());

@@ -18,14 +18,14 @@ namespace app {
 // Exit statuses the game reports.
 inline constexpr int kExitBadCommandLine = 2;
 inline constexpr int kExitBadContent = 2;
-inline constexpr int kExitNoSavedProgress = 1;
 inline constexpr int kExitBadInputFile = 2;  // a replay, recording or event log
 
 class GameSession {
 public:
-    // Opens the replay, recording and event log the options name, then the saved progress,
-    // and loads and checks the content; on failure prints why and returns the exit status,
-    // else 0. Nothing in the scene runs yet.
+    // Opens the replay, recording and event log the options name, then the saved progress
+    // (in memory, with a warning, when it cannot be written), and loads and checks the
+    // content; on failure prints why and returns the exit status, else 0. Nothing in the
+    // scene runs yet.
     int Open(const Options& options);
     // Brings the scene to life: the hub loads the game and shows the menu.
     void Start();

@@ -1,8 +1,15 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "PrefsConnection.h"
 #include "PrefsSchema.h"
@@ -26,6 +33,20 @@ void MakeFolder(const std::filesystem::path& folder) {
         throw std::runtime_error("cannot create the preference folder " + Quoted(folder) + ": " +
                                  error.message());
     }
+}
+
+// SQLite needs to create its journal beside the file at every save; a folder that refuses new
+// files refuses every save. Asking the system directly gives its reason ("Permission
+// denied", "Read-only file system"), which SQLite's "unable to open database file" hides.
+void RequireWritableFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::string probe = (folder / ".prefs-probe-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        throw std::runtime_error("cannot write the preference store " + Quoted(file) + ": " +
+                                 std::strerror(errno));
+    }
+    close(fd);
+    unlink(probe.c_str());
 }
 
 // A directory or a device in the file's place is not a damaged store to set aside.
@@ -77,14 +98,92 @@ sqlite::Database OpenReadable(const std::filesystem::path& file) {
     return db;
 }
 
+std::string Listed(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& key : keys)
+        list += (list.empty() ? "'" : ", '") + key + "'";
+    return list;
+}
+
+// A store that opens but cannot save must not pass for one: the player would play a session
+// that is lost without a word.
+void RequireWritable(sqlite3* db, const std::filesystem::path& file) {
+    std::string problem = prefs_schema::WriteProblem(db);
+    if (!problem.empty())
+        throw std::runtime_error("cannot write the preference store " + Quoted(file) + ": " +
+                                 problem);
+}
+
+// A row of the wrong kind costs that key alone, not the whole progress; the file as it was is
+// kept beside it first.
+void DropBadRows(sqlite3* db, const std::filesystem::path& file) {
+    std::vector<std::string> keys = prefs_schema::BadRowKeys(db);
+    if (keys.empty()) return;
+    std::filesystem::path copy = CopyAside(file);
+    prefs_schema::DeleteBadRows(db);
+    Log::Warning("preference store ", Quoted(file), " held values of the wrong kind for ",
+                 Listed(keys), ", which now read as their defaults; the file as it was is in ",
+                 Quoted(copy));
+}
+
+// What a store that cannot be written can still give: a copy in memory of its good rows.
+// `problem` says why nothing could be read, or is empty.
+sqlite::Database InMemoryCopy(const std::filesystem::path& file, std::string& problem) {
+    sqlite::Database memory = sqlite::OpenMemory();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) {
+        try {
+            sqlite::CopyDatabase(sqlite::OpenReadOnly(file).get(), memory.get());
+            problem = prefs_schema::Adopt(memory.get());
+        } catch (const sqlite::Error& failure) {
+            problem = failure.what();
+        }
+        if (!problem.empty()) memory = sqlite::OpenMemory();
+    }
+    prefs_schema::Adopt(memory.get());
+    prefs_schema::DeleteBadRows(memory.get());
+    return memory;
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& folder) {
     MakeFolder(folder);
     std::filesystem::path file = folder / "prefs.sqlite";
     RequireFileOrNothing(file);
-    auto connection = std::make_unique<Connection>(OpenReadable(file));
+    RequireWritableFolder(folder, file);
+    sqlite::Database db = OpenReadable(file);
+    try {
+        RequireWritable(db.get(), file);
+        DropBadRows(db.get(), file);
+    } catch (const sqlite::Error& error) {
+        throw std::runtime_error("cannot open the preference store " + Quoted(file) + ": " +
+                                 error.what());
+    }
+    auto connection = std::make_unique<Connection>(std::move(db));
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(file, std::move(connection)));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenOrInMemory(
+    const std::filesystem::path& folder) {
+    try {
+        return Open(folder);
+    } catch (const std::runtime_error& refused) {
+        std::filesystem::path file = folder / "prefs.sqlite";
+        std::string unread;
+        auto connection = std::make_unique<Connection>(InMemoryCopy(file, unread));
+        Log::Warning(
+            "progress will not be saved: ", refused.what(),
+            unread.empty() ? "" : "; the progress in it cannot be read either (" + unread + ")");
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(file, std::move(connection)));
+    }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+    sqlite::Database db = sqlite::OpenMemory();
+    prefs_schema::Adopt(db.get());
+    auto connection = std::make_unique<Connection>(std::move(db));
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore({}, std::move(connection)));
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path path, std::unique_ptr<Connection> connection)
@@ -155,7 +254,7 @@ std::optional<PreferenceStore::StoredValue> PreferenceStore::Lookup(std::string_
     if (code == SQLITE_DONE) return std::nullopt;
     if (code != SQLITE_ROW) {
         throw std::runtime_error("cannot read preference '" + std::string(key) + "' from " +
-                                 Quoted(path_) + ": " + sqlite3_errmsg(connection_->db.get()));
+                                 Quoted(path_) + ": " + sqlite::Why(connection_->db.get()));
     }
     auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     return StoredValue{
@@ -169,14 +268,14 @@ void PreferenceStore::Write(sqlite3_stmt* statement, std::string_view action,
                             std::optional<std::string_view> key) {
     sqlite::Use use(statement);
     sqlite3* db = connection_->db.get();
-    const char* why = nullptr;
+    std::string why;
     // SQLite ends a transaction on its own after some errors (a full disk); a write now would
     // commit alone and split the group.
     if (groupDepth_ > 0 && sqlite3_get_autocommit(db)) {
         why = "its transaction was already rolled back";
     } else {
         if (sqlite3_step(statement) == SQLITE_DONE) return;
-        why = sqlite3_errmsg(db);
+        why = sqlite::Why(db);
     }
     if (groupDepth_ > 0) groupDoomed_ = true;
     std::string message = "cannot " + std::string(action) + " preference";

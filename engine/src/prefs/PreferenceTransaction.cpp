@@ -37,7 +37,7 @@ void PreferenceStore::BeginGroup() {
     if (groupDepth_ == 0) {
         if (Step(connection_->begin.get()) != SQLITE_DONE) {
             throw std::runtime_error("cannot begin a transaction in '" + path_.string() +
-                                     "': " + sqlite3_errmsg(connection_->db.get()));
+                                     "': " + sqlite::Why(connection_->db.get()));
         }
         groupDoomed_ = false;
     }
@@ -59,7 +59,7 @@ void PreferenceStore::EndGroup(bool commit) {
     if (groupDoomed_ || sqlite3_get_autocommit(db))
         why = "a write or an inner transaction in it failed";
     else if (Step(connection_->commit.get()) != SQLITE_DONE)
-        why = sqlite3_errmsg(db);
+        why = sqlite::Why(db);
     else
         return;
     RollBack();

@@ -54,12 +54,62 @@ std::string LayoutProblem(sqlite3* db) {
     return "";
 }
 
+// A good row, as the table's checks say; kept here too, so rows written with the checks off
+// can be found and a store's copy can leave them out.
+constexpr const char* kGoodRow =
+    "kind IN ('int', 'float') AND typeof(value) = CASE kind WHEN 'int' THEN 'integer' "
+    "ELSE 'real' END";
+
+// quick_check reports rows that break a CHECK constraint; those are dropped one by one, not
+// taken as damage to the whole file.
 std::string IntegrityProblem(sqlite3* db) {
-    std::string result = sqlite::QueryText(db, "PRAGMA quick_check");
-    return result == "ok" ? "" : "damaged: " + result;
+    std::string damage;
+    sqlite::Statement check = sqlite::Prepare(db, "PRAGMA quick_check");
+    int code;
+    while ((code = sqlite3_step(check.get())) == SQLITE_ROW) {
+        auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        std::string text = line ? line : "";
+        if (text == "ok" || text == "CHECK constraint failed in prefs") continue;
+        if (!damage.empty()) damage.append("; ");
+        damage.append(text);
+    }
+    if (code != SQLITE_DONE) sqlite::Throw(db, code, "PRAGMA quick_check");
+    return damage.empty() ? "" : "damaged: " + damage;
 }
 
 }  // namespace
+
+std::vector<std::string> BadRowKeys(sqlite3* db) {
+    std::string sql =
+        std::string("SELECT key FROM prefs WHERE NOT (") + kGoodRow + ") ORDER BY key";
+    sqlite::Statement query = sqlite::Prepare(db, sql);
+    std::vector<std::string> keys;
+    int code;
+    while ((code = sqlite3_step(query.get())) == SQLITE_ROW) {
+        auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+        keys.emplace_back(key ? key : "");
+    }
+    if (code != SQLITE_DONE) sqlite::Throw(db, code, sql);
+    return keys;
+}
+
+void DeleteBadRows(sqlite3* db) {
+    std::string sql = std::string("DELETE FROM prefs WHERE NOT (") + kGoodRow + ")";
+    sqlite::Execute(db, sql.c_str());
+}
+
+std::string WriteProblem(sqlite3* db) {
+    // Rewriting the version with its own value touches the file's first page, which makes
+    // SQLite create its journal beside the file, as every save does.
+    try {
+        sqlite::Execute(db, "BEGIN IMMEDIATE; PRAGMA user_version = 1;");
+    } catch (const sqlite::Error& error) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return error.what();
+    }
+    sqlite::Execute(db, "ROLLBACK");
+    return "";
+}
 
 std::string Adopt(sqlite3* db) {
     if (IsEmpty(db)) {

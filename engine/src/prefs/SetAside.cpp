@@ -68,4 +68,15 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     return aside;
 }
 
+std::filesystem::path CopyAside(const std::filesystem::path& file) {
+    std::filesystem::path copy = SetAsideName(file, std::chrono::system_clock::now());
+    std::error_code error;
+    std::filesystem::copy_file(file, copy, error);
+    if (error) {
+        throw std::runtime_error("cannot copy '" + file.string() + "' to '" + copy.string() +
+                                 "': " + error.message());
+    }
+    return copy;
+}
+
 }  // namespace engine

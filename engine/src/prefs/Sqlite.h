@@ -35,6 +35,11 @@ private:
 
 // Opens for reading and writing, creating the file; throws Error with SQLite's message.
 Database OpenFile(const std::filesystem::path& path);
+Database OpenReadOnly(const std::filesystem::path& path);
+// A database that lives in memory only and goes with its connection.
+Database OpenMemory();
+// Replaces everything in `to` by a copy of `from`.
+void CopyDatabase(sqlite3* from, sqlite3* to);
 // Prepared once and kept: the statements of a store run many times each.
 Statement Prepare(sqlite3* db, std::string_view sql);
 void Execute(sqlite3* db, const char* sql);
@@ -43,6 +48,9 @@ void Execute(sqlite3* db, const char* sql);
 long long QueryInteger(sqlite3* db, const char* sql);
 // Every row of a one-column text query, joined with "; ".
 std::string QueryText(sqlite3* db, const char* sql);
+// SQLite's message for the last failure on `db`, with the system's reason when a write to the
+// file failed ("disk I/O error: No space left on device").
+std::string Why(sqlite3* db);
 // Throws Error with "<context>: <SQLite's message>".
 [[noreturn]] void Throw(sqlite3* db, int code, std::string_view context);
 

@@ -1,7 +1,11 @@
 #include "PrefsTestFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -55,6 +59,44 @@ std::string ValueInFile(const std::filesystem::path& file, std::string_view key)
         ADD_FAILURE() << "reading " << key << ": " << sqlite3_errmsg(connection.db);
     sqlite3_finalize(statement);
     return value;
+}
+
+namespace {
+// Sets or clears the immutable flag; false when the file system or the user cannot.
+bool SetImmutable(const std::filesystem::path& folder, bool on) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return done;
+}
+}  // namespace
+
+UnwritableFolder::UnwritableFolder(const std::filesystem::path& folder) : folder_(folder) {
+    if (geteuid() == 0) {
+        immutable_ = SetImmutable(folder_, true);
+    } else {
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    // Whatever was done, only a refused file says it worked.
+    std::filesystem::path probe = folder_ / "probe";
+    std::ofstream(probe.c_str()) << "x";
+    std::error_code error;
+    refused_ = !std::filesystem::exists(probe, error);
+    std::filesystem::remove(probe, error);
+}
+
+UnwritableFolder::~UnwritableFolder() {
+    if (immutable_) SetImmutable(folder_, false);
+    std::error_code ignored;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
 }
 
 std::string ThrownMessage(const std::function<void()>& action) {

@@ -25,6 +25,23 @@ void FailWritesOf(const std::filesystem::path& file, std::string_view key);
 // What another connection reads for `key`: "int 5", "float 2.5", or "none".
 std::string ValueInFile(const std::filesystem::path& file, std::string_view key);
 
+// Makes a folder refuse new files for as long as it lives, as a read-only folder does: by its
+// mode for an ordinary user, by the immutable flag for root, whom modes do not stop.
+// Refused() is false where neither works (the flag needs a file system that has it).
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const std::filesystem::path& folder);
+    ~UnwritableFolder();
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    bool Refused() const { return refused_; }
+
+private:
+    std::filesystem::path folder_;
+    bool immutable_ = false;
+    bool refused_ = false;
+};
+
 // The message of the std::runtime_error `action` throws, or "" when it throws none.
 std::string ThrownMessage(const std::function<void()>& action);
 

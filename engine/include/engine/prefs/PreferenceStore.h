@@ -23,7 +23,8 @@
 // Deletes are DELETE FROM prefs.
 //
 // On open the store checks the application id, the version, the columns of prefs and runs
-// PRAGMA quick_check. A file that fails any of these (random bytes, another program's
+// PRAGMA quick_check (rows that only break the table's CHECKs are dropped one by one, see
+// Open). A file that fails any of these (random bytes, another program's
 // database, an older or newer layout, damaged pages) is renamed aside with SetAside, a warning
 // names the new path, and an empty store takes its place. An empty database (a zero-byte file)
 // is taken as a new store. Other tables, indexes and triggers in the file are left alone.
@@ -48,7 +49,17 @@ public:
     // Opens <folder>/prefs.sqlite, creating the folder and the file as needed and setting an
     // unreadable file aside (see above). Throws std::runtime_error naming the path when the
     // folder cannot be created or the file cannot be opened for reading and writing.
+    // A file that opens but cannot be written (a read-only folder or file system) throws too:
+    // a save would fail only later. Rows whose value is not of their kind are dropped, each
+    // reading as its default, after the file is copied aside with CopyAside; a warning names
+    // their keys.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& folder);
+    // As Open, but a store that cannot be opened for writing gives one warning ("progress will
+    // not be saved: ...", with the reason) and a store in memory holding the good rows the
+    // file has, so play goes on and saves last for this run only.
+    static std::unique_ptr<PreferenceStore> OpenOrInMemory(const std::filesystem::path& folder);
+    // An empty store in memory, with no file; Path() is empty.
+    static std::unique_ptr<PreferenceStore> InMemory();
     ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -19,4 +19,8 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file,
 // std::runtime_error naming both paths when a rename fails.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
+// Copies `file` alone to SetAsideName(file, now) and returns the copy's path, for a file that
+// is about to be repaired in place. Throws std::runtime_error naming both paths on failure.
+std::filesystem::path CopyAside(const std::filesystem::path& file);
+
 }  // namespace engine
