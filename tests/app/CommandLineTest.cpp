@@ -86,29 +86,41 @@ TEST(CommandLine, NamesWhatIsWrong) {
     }
 }
 
+// Hostile and ordinary command lines run as a player would start them: each gives its exit
+// status and, where something is wrong, the line that says what.
 TEST(CommandLine, ExitStatusSaysHowItWent) {
     struct Case {
         std::vector<std::string> arguments;
         int status;
+        std::string says;  // a line, or part of one, the run must write to standard error
     };
     support::TempFolder data;
     const std::string dataDir = data.Path().string();
     const Case cases[] = {
-        {{"--help"}, 0},
-        {{"--version"}, 0},
-        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", dataDir}, 0},
-        {{"--headless", "--data-dir", "/proc/gunwale-cannot-be-here"}, 1},
-        {{"--bogus"}, 2},
-        {{"--check-content"}, 0},
-        {{"--check-content", "/nonexistent/gunwale"}, 2},
-        {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", dataDir}, 2},
+        {{"--help"}, 0, ""},
+        {{"--version"}, 0, ""},
+        {{"--headless", "--frames", "3", "--seed", "7", "--data-dir", dataDir}, 0, ""},
+        {{"--headless", "--data-dir", "/proc/gunwale-cannot-be-here"},
+         0,
+         "warning: progress will not be saved: cannot create the preference folder "
+         "'/proc/gunwale-cannot-be-here': No such file or directory\n"},
+        {{"--bogus"}, 2, "gunwale: unknown option '--bogus'\n"},
+        {{"--check-content"}, 0, ""},
+        {{"--check-content", "/nonexistent/gunwale"}, 2, "/nonexistent/gunwale"},
+        {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", dataDir},
+         2,
+         "problem"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         int status = app::Run(c.arguments);
         testing::internal::GetCapturedStdout();
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, c.status) << c.arguments.front();
+        std::string said = testing::internal::GetCapturedStderr();
+        std::string line;
+        for (const std::string& argument : c.arguments)
+            line += argument + " ";
+        EXPECT_EQ(status, c.status) << line << "\n" << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << line << "\n" << said;
     }
 }
