@@ -107,9 +107,7 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
         {{"--bogus"}, 2, "gunwale: unknown option '--bogus'\n"},
         {{"--check-content"}, 0, ""},
         {{"--check-content", "/nonexistent/gunwale"}, 2, "/nonexistent/gunwale"},
-        {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", dataDir},
-         2,
-         "problem"},
+        {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", dataDir}, 2, "problem"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();

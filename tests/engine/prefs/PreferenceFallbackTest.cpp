@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 using engine::PreferenceStore;
 using prefs_testing::ExecuteSql;
 using prefs_testing::FilesIn;
-using support::TempFolder;
 using prefs_testing::UnwritableFolder;
 using prefs_testing::ValueInFile;
 using prefs_testing::WriteBytes;
+using support::TempFolder;
 
 namespace {
 
