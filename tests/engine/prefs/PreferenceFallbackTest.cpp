@@ -9,6 +9,7 @@
 #include "PrefsTestFiles.h"
 #include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/Files.h"
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
@@ -16,8 +17,8 @@ using prefs_testing::ExecuteSql;
 using prefs_testing::FilesIn;
 using prefs_testing::UnwritableFolder;
 using prefs_testing::ValueInFile;
-using prefs_testing::WriteBytes;
 using support::TempFolder;
+using support::WriteFile;
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(PreferenceFallback, PlacesThatCannotHoldAStorePlayFromAnEmptyOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder root;
-        WriteBytes(root.Path() / "taken", "x");
+        WriteFile(root.Path() / "taken", "x");
         fs::create_directories(root.Path() / "gunwale" / "prefs.sqlite");
         fs::create_directories(root.Path() / "other");
         ExecuteSql(root.Path() / "other" / "prefs.sqlite", "CREATE TABLE scores (points);");
