@@ -20,21 +20,22 @@ namespace fs = std::filesystem;
 void BM_LoadGame(benchmark::State& state) {
     fs::path data = fs::temp_directory_path() / ("gunwale-bench-" + std::to_string(::getpid()));
     {
+        engine::LoadedContent loaded;  // outlives the scene: components point at its assets
         engine::Scene scene;
         scene.AddSystem(engine::PreferenceStore::Open(data));
         scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-        engine::LoadedContent loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
-        if (!loaded.content) {
+        loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
+        if (loaded.content) {
+            loaded.content->InstantiateScene(scene);
+            game::GameStateController& hub = game::gameStateController();
+            for (auto _ : state) {
+                hub.LoadGame();
+                state.PauseTiming();
+                scene.Frame(1.0f / 60);
+                state.ResumeTiming();
+            }
+        } else {
             state.SkipWithError("the shipped content has problems");
-            return;
-        }
-        loaded.content->InstantiateScene(scene);
-        game::GameStateController& hub = *game::GameStateController::GameStateControllerInstance;
-        for (auto _ : state) {
-            hub.LoadGame();
-            state.PauseTiming();
-            scene.Frame(1.0f / 60);
-            state.ResumeTiming();
         }
     }
     fs::remove_all(data);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "GameFixture.h"
 #include "core/GameContent.h"
@@ -12,6 +11,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/Files.h"
 #include "ui/GameScreen.h"
 #include "ui/UIController.h"
 
@@ -312,12 +312,14 @@ TEST_F(GameFlow, AnInterruptedSaveLeavesTheLastSaveWhole) {
 
 TEST(GameStart, CorruptProgressIsMovedAsideAndPlayGoesOn) {
     support::TempFolder folder;
-    { std::ofstream(folder / "prefs.sqlite") << "this is not a database, it is a shopping list"; }
+    support::WriteFile(folder / "prefs.sqlite", "this is not a database, it is a shopping list");
     engine::LogCapture log;
+    engine::LoadedContent loaded;  // outlives the scene: components point at its assets
     engine::Scene scene;
     scene.AddSystem(engine::PreferenceStore::Open(folder.Path()));
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-    auto loaded = game::LoadGameContent(small_game::SmallGameContent({}), scene);
+    loaded = game::LoadGameContent(small_game::SmallGameContent({}), scene);
+    ASSERT_TRUE(loaded.content) << loaded.problems.Text();
     loaded.content->InstantiateScene(scene);
 
     EXPECT_TRUE(log.Contains("prefs.sqlite.corrupt-")) << log.Text();
