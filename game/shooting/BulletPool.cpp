@@ -1,9 +1,5 @@
 #include "shooting/BulletPool.h"
 
-#include <stdexcept>
-
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
 #include "shooting/Bullet.h"
 
 namespace game {
@@ -20,34 +16,19 @@ void BulletPool::CreatePool(int _poolSize) {
 }
 
 Bullet& BulletPool::CreatePoolElement(bool _isActiveByDefault) {
-    engine::SceneObject& copy = scene().Instantiate(Prefab->object(), &object());
-    copy.SetActive(_isActiveByDefault);
-    Bullet& bullet = *copy.GetComponent<Bullet>();
-    Pool.push_back(bullet);
-    return bullet;
+    return pool_.AddCopy(*Prefab, object(), _isActiveByDefault);
 }
 
 Bullet* BulletPool::HasFreeElement() {
-    for (const engine::Handle<Bullet>& entry : Pool) {
-        Bullet* bullet = entry.Get();
-        if (bullet && !bullet->object().ActiveInHierarchy()) {
-            bullet->object().SetActive(true);
-            return bullet;
-        }
-    }
-    return nullptr;
+    return pool_.TakeFree();
 }
 
 Bullet& BulletPool::GetFreeElement() {
-    if (Bullet* bullet = HasFreeElement()) return *bullet;
-    if (AutoExpand) return CreatePoolElement(true);
-    throw std::runtime_error("No Free Elements");
+    return pool_.Take(AutoExpand, [this]() -> Bullet& { return CreatePoolElement(true); });
 }
 
 void BulletPool::DisableBulletPool() {
-    for (const engine::Handle<Bullet>& entry : Pool) {
-        if (Bullet* bullet = entry.Get()) bullet->object().SetActive(false);
-    }
+    pool_.DisableAll();
 }
 
 }  // namespace game

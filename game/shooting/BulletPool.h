@@ -1,10 +1,11 @@
 #pragma once
-// The one pool every gun takes its bullets from. A bullet is free while its object is
-// inactive; the pool only ever grows, and only when AutoExpand allows it.
+// The one pool every gun takes its bullets from: the first free bullet, activated as it is
+// taken. The pool only ever grows, and only when AutoExpand allows it.
 
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ObjectPool.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ class BulletPool : public engine::Component {
 
 private:
     Bullet& CreatePoolElement(bool _isActiveByDefault);
+
+    engine::ObjectPool<Bullet> pool_{*this, Pool, {.pick = engine::PoolPick::FirstFree}};
 };
 
 }  // namespace game
