@@ -1,4 +1,5 @@
-// Loading content: every field kind, templates built on templates, and every kind of problem.
+// Loading content: every field kind, templates built on templates and holding instances of
+// templates, and every kind of problem.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -177,6 +178,101 @@ TEST(ContentLoading, DerivedTemplatesOverrideAndAdd) {
     EXPECT_EQ(copy.GetComponent<Linker>()->object.Get(), copy.FindChild("Gun"));
 }
 
+namespace {
+
+// A boat whose gun refers to parts of the boat, and a harbour holding two of them.
+Folder HarbourFolder() {
+    Folder folder;
+    folder
+        .File("templates/Boat.json", R"({"root": {
+            "position": [1, 0, 0],
+            "components": [{"type": "Linker", "fields": {"object": "Gun", "number": 1}}],
+            "children": [{"name": "Gun", "components": [{"type": "HookRecorder",
+                                                         "fields": {"label": "gun"}}]}]}})")
+        .File("templates/Harbour.json", R"({"root": {
+            "components": [{"type": "Linker", "fields": {"object": "Boat2/Gun",
+                                                         "objects": ["Boat1", "Boat1/Gun"]}}],
+            "children": [
+              {"name": "Pier"},
+              {"instance": "Boat", "name": "Boat1"},
+              {"instance": "Boat", "name": "Boat2", "position": [0, 0, 9], "active": false,
+               "overrides": {
+                 "": {"components": {"Linker": {"fields": {"number": 2, "node": "Pier"}}}},
+                 "Gun": {"addChildren": [{"name": "Flag", "components": [
+                           {"type": "Linker", "fields": {"object": "Boat2"}}]}]}}}]}})");
+    return folder;
+}
+
+}  // namespace
+
+TEST(ContentInstances, EachCopyIsPlacedOverriddenAndRefersIntoItself) {
+    Loaded loaded(HarbourFolder());
+    ASSERT_TRUE(loaded.result.problems.Empty()) << loaded.result.problems.Text();
+    SceneObject& harbour = loaded.scene.Instantiate(*loaded.content().FindTemplate("Harbour"));
+    SceneObject& boat1 = *harbour.FindChild("Boat1");
+    SceneObject& boat2 = *harbour.FindChild("Boat2");
+
+    EXPECT_EQ(boat1.node().LocalPosition(), Vec3(1, 0, 0)) << "the template's own placement";
+    EXPECT_EQ(boat2.node().LocalPosition(), Vec3(0, 0, 9)) << "the instance's placement";
+    EXPECT_TRUE(boat1.ActiveSelf());
+    EXPECT_FALSE(boat2.ActiveSelf());
+
+    // The boat's own path "Gun" starts at each copy's root.
+    EXPECT_EQ(boat1.GetComponent<Linker>()->object.Get(), boat1.FindChild("Gun"));
+    EXPECT_EQ(boat2.GetComponent<Linker>()->object.Get(), boat2.FindChild("Gun"));
+    EXPECT_EQ(boat1.GetComponent<Linker>()->number, 1);
+    EXPECT_EQ(boat2.GetComponent<Linker>()->number, 2) << "overridden in one copy only";
+    EXPECT_EQ(boat1.FindChild("Gun/Flag"), nullptr);
+
+    // What the harbour's file writes starts at the harbour, into the copies and out of them.
+    const Linker& harbourLinker = *harbour.GetComponent<Linker>();
+    EXPECT_EQ(harbourLinker.object.Get(), boat2.FindChild("Gun"));
+    ASSERT_EQ(harbourLinker.objects.size(), 2u);
+    EXPECT_EQ(harbourLinker.objects[0].Get(), &boat1);
+    EXPECT_EQ(harbourLinker.objects[1].Get(), boat1.FindChild("Gun"));
+    EXPECT_EQ(boat2.GetComponent<Linker>()->node.Get(), &harbour.FindChild("Pier")->node());
+    EXPECT_EQ(boat2.FindChild("Gun/Flag")->GetComponent<Linker>()->object.Get(), &boat2);
+
+    // The boat template itself is untouched.
+    SceneObject& boat = *loaded.content().FindTemplate("Boat");
+    EXPECT_EQ(boat.GetComponent<Linker>()->number, 1);
+    EXPECT_EQ(boat.FindChild("Gun/Flag"), nullptr);
+}
+
+TEST(ContentInstances, InstancesNestAndGoWhereverChildrenGo) {
+    Folder folder = HarbourFolder();
+    folder
+        .File("templates/Fleet.json", R"({"root": {"children": [
+            {"instance": "Harbour", "name": "North",
+             "overrides": {"Boat1/Gun": {"components": {"HookRecorder": {"fields": {
+                                            "label": "north gun"}}}}}}]}})")
+        .File("templates/BigFleet.json", R"({"base": "Fleet", "overrides": {
+            "": {"addChildren": [{"instance": "Boat", "name": "Scout"}]},
+            "North/Boat1": {"components": {"Linker": {"fields": {"object": "Scout"}}}}}})")
+        .File("scene.json", R"({"root": {"name": "Main", "children": [
+            {"instance": "BigFleet", "name": "Fleet"}]}})");
+    Loaded loaded(folder);
+    ASSERT_TRUE(loaded.result.problems.Empty()) << loaded.result.problems.Text();
+
+    SceneObject& main = loaded.content().InstantiateScene(loaded.scene);
+    SceneObject& fleet = *main.FindChild("Fleet");
+    SceneObject& north = *fleet.FindChild("North");
+    EXPECT_EQ(fleet.FindChild("North/Boat1/Gun")->GetComponent<HookRecorder>()->label, "north gun");
+    EXPECT_EQ(north.FindChild("Boat1")->GetComponent<Linker>()->object.Get(),
+              fleet.FindChild("Scout"))
+        << "a derived template's override points out of the instance";
+    EXPECT_EQ(north.GetComponent<Linker>()->object.Get(), north.FindChild("Boat2/Gun"))
+        << "the harbour's paths start at its copy, two instances deep";
+    EXPECT_EQ(fleet.FindChild("Scout")->GetComponent<Linker>()->object.Get(),
+              fleet.FindChild("Scout/Gun"));
+    EXPECT_EQ(loaded.content()
+                  .FindTemplate("Fleet")
+                  ->FindChild("North/Boat1/Gun")
+                  ->GetComponent<HookRecorder>()
+                  ->label,
+              "north gun");
+}
+
 // ---- problems -----------------------------------------------------------------------------------
 
 namespace {
@@ -282,10 +378,59 @@ std::vector<ProblemCase> ProblemCases() {
                   "18446744073709551615"},
         {"template cycle",
          {{"templates/A.json", R"({"base": "B"})"}, {"templates/B.json", R"({"base": "A"})"}},
-         "templates/B.json: /base: templates are based on each other in a cycle: A -> B -> A"},
+         "templates/B.json: /base: templates are based on or instance each other in a cycle: "
+         "A -> B -> A"},
         {"template based on itself",
          {{"templates/A.json", R"({"base": "A"})"}},
-         "templates/A.json: /base: templates are based on each other in a cycle: A -> A"},
+         "templates/A.json: /base: templates are based on or instance each other in a cycle: "
+         "A -> A"},
+        {"cycle through an instance and a base",
+         {{"templates/A.json", R"({"root": {"children": [{"name": "X"}, {"instance": "B"}]}})"},
+          {"templates/B.json", R"({"base": "C"})"},
+          {"templates/C.json", R"({"root": {"children": [{"instance": "A", "name": "Inner"}]}})"}},
+         "templates/C.json: /root/children/0/instance: templates are based on or instance each "
+         "other in a cycle: A -> B -> C -> A"},
+        {"template instancing itself in an override",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json",
+           R"({"base": "B", "overrides": {"": {"addChildren": [{"instance": "A"}]}}})"}},
+         "templates/A.json: /overrides//addChildren/0/instance: templates are based on or "
+         "instance each other in a cycle: A -> A"},
+        {"instance of a missing template",
+         {{"templates/A.json", R"({"root": {"children": [{"instance": "Ghost"}]}})"}},
+         R"(templates/A.json: /root/children/0/instance: no template named "Ghost")"},
+        {"override of a missing object in an instance",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json",
+           R"({"root": {"children": [{"instance": "B", "overrides": {"Mast": {}}}]}})"}},
+         R"(templates/A.json: /root/children/0/overrides/Mast: no object at path "Mast" in template "B")"},
+        {"instance with the keys of an object",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json", R"({"root": {"children": [{"instance": "B", "components": []}]}})"}},
+         R"(templates/A.json: /root/children/0/components: unknown key "components"; an instance has instance, name, active, position, rotation, scale and overrides)"},
+        {"two instances of one name",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json",
+           R"({"root": {"children": [{"instance": "B"}, {"instance": "B"}]}})"}},
+         R"(templates/A.json: /root/children/1/name: two children of "A" are named "B"; paths must be unique)"},
+        {"renaming onto a sibling",
+         {{"templates/B.json", R"({"root": {"children": [{"name": "Gun"}, {"name": "Mast"}]}})"},
+          {"templates/A.json", R"({"base": "B", "overrides": {"Mast": {"name": "Gun"}}})"}},
+         R"(templates/A.json: /overrides/Mast/name: two children of "A" are named "Gun"; paths must be unique)"},
+        {"renaming an instance's root in its overrides",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json",
+           R"({"root": {"children": [{"instance": "B", "overrides": {"": {"name": "C"}}}]}})"}},
+         R"(templates/A.json: /root/children/0/overrides//name: the root is named by the template, or by the instance's own "name")"},
+        {"a root that is an instance",
+         {{"templates/B.json", R"({"root": {}})"},
+          {"templates/A.json", R"({"root": {"instance": "B", "name": "A"}})"}},
+         R"(templates/A.json: /root/instance: a template's root is not an instance; build on a template with "base")"},
+        {"reference of an instance's own field into the outer template",
+         {{"templates/B.json",
+           R"({"root": {"components": [{"type": "Linker", "fields": {"object": "Pier"}}]}})"},
+          {"templates/A.json", R"({"root": {"children": [{"name": "Pier"}, {"instance": "B"}]}})"}},
+         R"(templates/B.json: /root/components/0/fields/object: no object at path "Pier" in "B")"},
         {"missing base",
          {{"templates/A.json", R"({"base": "Ghost"})"}},
          R"(templates/A.json: /base: no template named "Ghost")"},
@@ -310,7 +455,7 @@ std::vector<ProblemCase> ProblemCases() {
          R"(assets/a.json: /type: unknown asset type "Weather")"},
         {"misspelt object key",
          {{"templates/A.json", R"({"root": {"positon": [0, 0, 0]}})"}},
-         R"(templates/A.json: /root/positon: unknown key "positon"; an object has name, active, position, rotation, scale, components and children)"},
+         R"(templates/A.json: /root/positon: unknown key "positon"; an object has name, active, position, rotation, scale, components and children, or is an instance)"},
         {"two children of one name",
          {{"templates/A.json", R"({"root": {"children": [{"name": "Gun"}, {"name": "Gun"}]}})"}},
          R"(templates/A.json: /root/children/1/name: two children of "A" are named "Gun"; paths must be unique)"},
@@ -360,6 +505,20 @@ TEST(ContentProblems, AllProblemsComeTogetherInDocumentOrder) {
                 testing::ElementsAre(kField + R"(count: expected an integer, found the string "x")",
                                      kField + R"(level: expected a number, found the string "y")",
                                      kField + "label: expected a string, found the number 3"));
+}
+
+TEST(ContentProblems, EachInstanceOfABrokenTemplateSaysSo) {
+    Folder folder;
+    folder.File("templates/B.json", R"({"root": []})")
+        .File("templates/A.json", R"({"root": {"children": [{"instance": "B", "name": "B1"},
+                                                             {"instance": "B", "name": "B2"}]}})");
+    Loaded loaded(folder);
+    EXPECT_THAT(
+        loaded.result.problems.Lines(),
+        testing::ElementsAre(
+            R"(templates/B.json: /root: expected an object {"name": ..., "components": ..., "children": ...}, found an array of 0)",
+            R"(templates/A.json: /root/children/0/instance: template "B" has problems)",
+            R"(templates/A.json: /root/children/1/instance: template "B" has problems)"));
 }
 
 TEST(ContentProblems, NothingIsKeptAfterAFailedLoad) {

@@ -1,6 +1,6 @@
-// Loading a content source: parse every file, expand templates built on other templates,
-// make the assets and the template trees, then fill every declared field. Problems are
-// gathered, never thrown, so one run reports all of them.
+// Loading a content source: parse every file, expand templates built on other templates and
+// the instances of templates they hold, make the assets and the template trees, then fill
+// every declared field. Problems are gathered, never thrown, so one run reports all of them.
 
 #include <algorithm>
 #include <functional>
@@ -26,10 +26,21 @@ constexpr std::string_view kSceneFile = "scene.json";
 constexpr std::string_view kTemplateFolder = "templates/";
 constexpr std::string_view kAssetFolder = "assets/";
 
+// A template's objects nest at most this deep and number at most this many once instances
+// are copied in: building, copying and destroying walk trees recursively, and nested instances
+// could otherwise ask for millions of objects from a few lines.
+constexpr int kMaxObjectDepth = 256;
+constexpr size_t kMaxTemplateObjects = 10000;
+// Templates expand recursively through base and instance.
+constexpr size_t kMaxTemplateChain = 256;
+
 struct FieldSpec {
     std::string name;
     const Json* value;
     Origin origin;
+    // Reference paths start at the root of the template whose file wrote the value: counting
+    // from the field's object up, the scope roots passed before that root is reached.
+    int scopesUp = 0;
 };
 
 struct ComponentSpec {
@@ -41,12 +52,28 @@ struct ComponentSpec {
 
 struct ObjectSpec {
     std::string name;
+    // Set on the root of a template or of an instance: that template's name. The root is then
+    // where paths written in the template's files start.
+    std::string scope;
     bool active = true;
     Vec3 position{0, 0, 0};
     Vec3 rotation{0, 0, 0};
     Vec3 scale{1, 1, 1};
     std::vector<ComponentSpec> components;
     std::vector<ObjectSpec> children;
+    std::map<std::string, size_t, std::less<>> childByName;
+
+    ObjectSpec* Child(std::string_view childName) {
+        auto it = childByName.find(childName);
+        return it == childByName.end() ? nullptr : &children[it->second];
+    }
+};
+
+// Where an object being read sits: its depth (a root is 1) and how many scope roots lie
+// between it and the root of the file being read, counting the object itself.
+struct Nesting {
+    int depth = 1;
+    int scopes = 0;
 };
 
 struct TemplateDoc {
@@ -56,6 +83,15 @@ struct TemplateDoc {
     Json json;
     ObjectSpec spec;
     State state = State::Waiting;
+    size_t objects = 0;  // in `spec`, instances included
+    int height = 0;      // the depth of its deepest object
+    bool tooLarge = false;
+};
+
+// A template a document names through `base` or `instance`, expanded before it is read.
+struct Dependency {
+    std::string name;
+    Origin origin;
 };
 
 struct AssetDoc {
@@ -216,17 +252,19 @@ private:
         return true;
     }
 
-    // Placement and activity, shared by full object specs and by overrides.
-    bool ReadObjectKey(const std::string& key, const Json& value, const Origin& origin,
-                       ObjectSpec& spec) {
-        if (key == "name") {
-            if (!value.is_string() || value.get_ref<const std::string&>().empty() ||
-                value.get_ref<const std::string&>().find('/') != std::string::npos) {
-                Expected(origin, "an object name without '/'", value);
-            } else {
-                spec.name = value.get<std::string>();
-            }
-        } else if (key == "active") {
+    std::optional<std::string> ReadName(const Json& value, const Origin& origin) {
+        if (!value.is_string() || value.get_ref<const std::string&>().empty() ||
+            value.get_ref<const std::string&>().find('/') != std::string::npos) {
+            Expected(origin, "an object name without '/'", value);
+            return std::nullopt;
+        }
+        return value.get<std::string>();
+    }
+
+    // Placement and activity, shared by objects, instances and overrides.
+    bool ReadPlacementKey(const std::string& key, const Json& value, const Origin& origin,
+                          ObjectSpec& spec) {
+        if (key == "active") {
             if (!value.is_boolean()) {
                 Expected(origin, "true or false", value);
             } else {
@@ -255,18 +293,20 @@ private:
         return true;
     }
 
-    void ReadComponentFields(const Json& value, const Origin& origin, ComponentSpec& spec) {
+    void ReadComponentFields(const Json& value, const Origin& origin, int scopes,
+                             ComponentSpec& spec) {
         if (!value.is_object()) return Expected(origin, "an object of fields", value);
         for (auto& [name, field] : value.items()) {
             // Captured through an init-capture: clang before 16 cannot capture a structured
             // binding, and the fuzzer is built with clang.
             auto same = [&key = name](const FieldSpec& f) { return f.name == key; };
             std::erase_if(spec.fields, same);  // an override replaces the inherited value
-            spec.fields.push_back({name, &field, origin / name});
+            spec.fields.push_back({name, &field, origin / name, scopes});
         }
     }
 
-    std::optional<ComponentSpec> ParseComponent(const Json& json, const Origin& origin) {
+    std::optional<ComponentSpec> ParseComponent(const Json& json, const Origin& origin,
+                                                int scopes) {
         if (!json.is_object()) {
             Expected(origin, "a component {\"type\": ..., \"fields\": ...}", json);
             return std::nullopt;
@@ -292,7 +332,7 @@ private:
                     spec.enabled = value.get<bool>();
                 }
             } else if (key == "fields") {
-                ReadComponentFields(value, origin / key, spec);
+                ReadComponentFields(value, origin / key, scopes, spec);
             } else {
                 Problem(origin / key,
                         "unknown key \"" + key + "\"; a component has type, enabled and fields");
@@ -305,53 +345,82 @@ private:
         return spec;
     }
 
-    void ParseComponents(const Json& json, const Origin& origin, ObjectSpec& spec) {
+    void ParseComponents(const Json& json, const Origin& origin, int scopes, ObjectSpec& spec) {
         if (!json.is_array()) return Expected(origin, "a list of components", json);
         for (size_t i = 0; i < json.size(); ++i) {
-            if (auto component = ParseComponent(json[i], origin / i)) {
+            if (auto component = ParseComponent(json[i], origin / i, scopes)) {
                 spec.components.push_back(std::move(*component));
             }
         }
     }
 
-    void ParseChildren(const Json& json, const Origin& origin, ObjectSpec& spec) {
+    // `nesting` is where the children go: one level below `spec`.
+    void ParseChildren(const Json& json, const Origin& origin, Nesting nesting, ObjectSpec& spec) {
         if (!json.is_array()) return Expected(origin, "a list of objects", json);
         for (size_t i = 0; i < json.size(); ++i) {
             ObjectSpec child;
-            if (ParseObject(json[i], origin / i, child, ""))
+            if (ParseObject(json[i], origin / i, nesting, child, ""))
                 AddChild(spec, std::move(child), origin / i);
         }
     }
 
     void AddChild(ObjectSpec& parent, ObjectSpec child, const Origin& origin) {
-        for (const ObjectSpec& sibling : parent.children) {
-            if (sibling.name == child.name) {
-                return Problem(origin / "name", "two children of \"" + parent.name +
-                                                    "\" are named \"" + child.name +
-                                                    "\"; paths must be unique");
-            }
+        if (!parent.childByName.try_emplace(child.name, parent.children.size()).second) {
+            return Problem(origin / "name", TwoChildren(parent, child.name));
         }
         parent.children.push_back(std::move(child));
     }
 
-    bool ParseObject(const Json& json, const Origin& origin, ObjectSpec& spec,
+    static std::string TwoChildren(const ObjectSpec& parent, const std::string& name) {
+        return "two children of \"" + parent.name + "\" are named \"" + name +
+               "\"; paths must be unique";
+    }
+
+    // Counts objects into the template being read; past the limit the template fails, reported
+    // once, and the rest of it is skipped.
+    bool CountObjects(size_t count, const Origin& origin) {
+        TemplateDoc& doc = *reading_;
+        if (doc.tooLarge) return false;
+        doc.objects += count;
+        if (doc.objects <= kMaxTemplateObjects) return true;
+        doc.tooLarge = true;
+        Problem(origin, "a template holds at most " + std::to_string(kMaxTemplateObjects) +
+                            " objects, counting those its instances copy in");
+        return false;
+    }
+
+    bool CheckDepth(int depth, const Origin& origin) {
+        if (depth > kMaxObjectDepth) {
+            Problem(origin,
+                    "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            return false;
+        }
+        reading_->height = std::max(reading_->height, depth);
+        return true;
+    }
+
+    bool ParseObject(const Json& json, const Origin& origin, Nesting nesting, ObjectSpec& spec,
                      const std::string& defaultName) {
         if (!json.is_object()) {
             Expected(origin, "an object {\"name\": ..., \"components\": ..., \"children\": ...}",
                      json);
             return false;
         }
+        if (json.contains("instance")) return ParseInstance(json, origin, nesting, spec);
+        if (!CheckDepth(nesting.depth, origin) || !CountObjects(1, origin)) return false;
         spec.name = defaultName;
         for (auto& [key, value] : json.items()) {
-            if (ReadObjectKey(key, value, origin / key, spec)) continue;
-            if (key == "components") {
-                ParseComponents(value, origin / key, spec);
+            if (ReadPlacementKey(key, value, origin / key, spec)) continue;
+            if (key == "name") {
+                if (auto name = ReadName(value, origin / key)) spec.name = std::move(*name);
+            } else if (key == "components") {
+                ParseComponents(value, origin / key, nesting.scopes, spec);
             } else if (key == "children") {
-                ParseChildren(value, origin / key, spec);
+                ParseChildren(value, origin / key, {nesting.depth + 1, nesting.scopes}, spec);
             } else {
                 Problem(origin / key, "unknown key \"" + key +
                                           "\"; an object has name, active, position, rotation, "
-                                          "scale, components and children");
+                                          "scale, components and children, or is an instance");
             }
         }
         if (spec.name.empty()) {
@@ -361,7 +430,53 @@ private:
         return true;
     }
 
-    // ---- templates based on templates --------------------------------------------------------
+    // A copy of a whole template in place of a child, placed, named and overridden here.
+    bool ParseInstance(const Json& json, const Origin& origin, Nesting nesting, ObjectSpec& spec) {
+        const Json& name = json["instance"];
+        if (!name.is_string()) {
+            Expected(origin / "instance", "a template name", name);
+            return false;
+        }
+        auto it = templates_.find(name.get_ref<const std::string&>());
+        if (it == templates_.end()) {
+            Problem(origin / "instance", "no template named " + name.dump());
+            return false;
+        }
+        const TemplateDoc& source = it->second;
+        if (source.state != TemplateDoc::State::Ready) {
+            Problem(origin / "instance", "template \"" + source.name + "\" has problems");
+            return false;
+        }
+        if (nesting.depth - 1 + source.height > kMaxObjectDepth) {
+            Problem(origin / "instance", "objects nest deeper than " +
+                                             std::to_string(kMaxObjectDepth) + " levels once \"" +
+                                             source.name + "\" is copied in");
+            return false;
+        }
+        if (!CountObjects(source.objects, origin)) return false;
+        reading_->height = std::max(reading_->height, nesting.depth - 1 + source.height);
+        spec = source.spec;
+        spec.name = source.name;
+        // The copy's own fields keep starting at its root; what this file writes starts at
+        // this file's root, one scope root further out.
+        Nesting inside{nesting.depth, nesting.scopes + 1};
+        for (auto& [key, value] : json.items()) {
+            if (ReadPlacementKey(key, value, origin / key, spec)) continue;
+            if (key == "name") {
+                if (auto read = ReadName(value, origin / key)) spec.name = std::move(*read);
+            } else if (key == "overrides") {
+                ApplyOverrides(spec, inside, value, origin / key,
+                               "template \"" + source.name + "\"");
+            } else if (key != "instance") {
+                Problem(origin / key, "unknown key \"" + key +
+                                          "\"; an instance has instance, name, active, "
+                                          "position, rotation, scale and overrides");
+            }
+        }
+        return true;
+    }
+
+    // ---- templates based on templates and instancing them ------------------------------------
 
     void Expand(TemplateDoc& doc) {
         if (doc.state != TemplateDoc::State::Waiting) return;
@@ -387,115 +502,221 @@ private:
             doc.state = TemplateDoc::State::Failed;
             return Problem(origin, "a template has either \"root\" or \"base\"");
         }
-        if (root) {
-            bool ok = ParseObject(*root, origin / "root", doc.spec, doc.name);
-            bool isScene = &doc == scene_doc_.get();
-            if (ok && !isScene && doc.spec.name != doc.name) {
-                Problem(origin / "root" / "name",
-                        "a template's root is named after its file, \"" + doc.name + "\"");
-                ok = false;
-            }
-            doc.state = ok ? TemplateDoc::State::Ready : TemplateDoc::State::Failed;
-            return;
-        }
-        ExpandDerived(doc, *base, origin);
-    }
-
-    void ExpandDerived(TemplateDoc& doc, const Json& base, const Origin& origin) {
-        if (!base.is_string()) {
-            doc.state = TemplateDoc::State::Failed;
-            return Expected(origin / "base", "a template name", base);
-        }
-        auto it = templates_.find(base.get<std::string>());
-        if (it == templates_.end()) {
-            doc.state = TemplateDoc::State::Failed;
-            return Problem(origin / "base", "no template named " + base.dump());
-        }
-        TemplateDoc& parent = it->second;
         doc.state = TemplateDoc::State::Expanding;
         expanding_.push_back(&doc);
-        if (parent.state == TemplateDoc::State::Expanding) {
-            Problem(origin / "base",
-                    "templates are based on each other in a cycle: " + FailCycle(parent));
-        } else {
-            Expand(parent);
+        ExpandDependencies(doc, origin);
+        if (doc.state == TemplateDoc::State::Expanding) {
+            // Every template it names is ready or failed now, so reading it expands no other.
+            reading_ = &doc;
+            bool ok = root ? ReadRoot(doc, *root, origin) : ReadDerived(doc, *base, origin);
+            reading_ = nullptr;
+            doc.spec.scope = doc.name;
+            doc.state =
+                ok && !doc.tooLarge ? TemplateDoc::State::Ready : TemplateDoc::State::Failed;
         }
         expanding_.pop_back();
-        if (doc.state == TemplateDoc::State::Failed) return;  // reported inside the cycle
-        if (parent.state != TemplateDoc::State::Ready) {
-            doc.state = TemplateDoc::State::Failed;
-            return Problem(origin / "base", "base template \"" + parent.name + "\" has problems");
-        }
-        doc.spec = parent.spec;
-        doc.spec.name = doc.name;
-        if (doc.json.contains("overrides"))
-            ApplyOverrides(doc, doc.json["overrides"], origin / "overrides");
-        doc.state = TemplateDoc::State::Ready;
     }
 
-    // Names the loop from `start` round to it again, and fails every template in it so none
-    // is reported twice.
-    std::string FailCycle(const TemplateDoc& start) {
+    void ExpandDependencies(TemplateDoc& doc, const Origin& origin) {
+        std::vector<Dependency> dependencies;
+        ScanTemplate(doc.json, origin, dependencies);
+        for (const Dependency& dependency : dependencies) {
+            auto it = templates_.find(dependency.name);
+            if (it == templates_.end()) continue;  // reported where it is read
+            TemplateDoc& other = it->second;
+            if (other.state == TemplateDoc::State::Expanding) {
+                Problem(dependency.origin,
+                        "templates are based on or instance each other in a cycle: " +
+                            FailChain(other) + " -> " + other.name);
+            } else if (other.state == TemplateDoc::State::Waiting &&
+                       expanding_.size() >= kMaxTemplateChain) {
+                Problem(dependency.origin, "more than " + std::to_string(kMaxTemplateChain) +
+                                               " templates are based on or instance one "
+                                               "another, from \"" +
+                                               expanding_.front()->name + "\" to \"" + other.name +
+                                               "\"");
+                FailChain(*expanding_.front());
+            } else {
+                Expand(other);
+            }
+            if (doc.state == TemplateDoc::State::Failed) return;  // reported once, in the chain
+        }
+    }
+
+    // The templates a document names, found the way ReadRoot and ReadDerived will read it.
+    void ScanTemplate(const Json& json, const Origin& origin, std::vector<Dependency>& out) {
+        if (auto base = json.find("base"); base != json.end() && base->is_string())
+            out.push_back({base->get<std::string>(), origin / "base"});
+        if (auto root = json.find("root"); root != json.end())
+            ScanObject(*root, origin / "root", out);
+        if (auto overrides = json.find("overrides"); overrides != json.end())
+            ScanOverrides(*overrides, origin / "overrides", out);
+    }
+
+    void ScanObject(const Json& json, const Origin& origin, std::vector<Dependency>& out) {
+        if (!json.is_object()) return;
+        if (auto instance = json.find("instance"); instance != json.end()) {
+            if (instance->is_string())
+                out.push_back({instance->get<std::string>(), origin / "instance"});
+            if (auto overrides = json.find("overrides"); overrides != json.end())
+                ScanOverrides(*overrides, origin / "overrides", out);
+            return;
+        }
+        auto children = json.find("children");
+        if (children == json.end() || !children->is_array()) return;
+        for (size_t i = 0; i < children->size(); ++i)
+            ScanObject((*children)[i], origin / "children" / i, out);
+    }
+
+    void ScanOverrides(const Json& json, const Origin& origin, std::vector<Dependency>& out) {
+        if (!json.is_object()) return;
+        for (auto& [path, patch] : json.items()) {
+            if (!patch.is_object()) continue;
+            auto added = patch.find("addChildren");
+            if (added == patch.end() || !added->is_array()) continue;
+            for (size_t i = 0; i < added->size(); ++i)
+                ScanObject((*added)[i], origin / path / "addChildren" / i, out);
+        }
+    }
+
+    // Fails the templates from `start` to the innermost one being expanded, so that none is
+    // reported again, and names them.
+    std::string FailChain(const TemplateDoc& start) {
         std::string text;
         auto first = std::find(expanding_.begin(), expanding_.end(), &start);
         for (auto it = first; it != expanding_.end(); ++it) {
-            text += (*it)->name + " -> ";
+            text += (it == first ? "" : " -> ") + (*it)->name;
             (*it)->state = TemplateDoc::State::Failed;
         }
-        return text + start.name;
+        return text;
     }
 
-    ObjectSpec* FindSpec(ObjectSpec& root, std::string_view path) {
-        ObjectSpec* current = &root;
+    bool ReadRoot(TemplateDoc& doc, const Json& root, const Origin& origin) {
+        if (root.is_object() && root.contains("instance")) {
+            Problem(origin / "root" / "instance",
+                    "a template's root is not an instance; build on a template with \"base\"");
+            return false;
+        }
+        if (!ParseObject(root, origin / "root", {}, doc.spec, doc.name)) return false;
+        bool isScene = &doc == scene_doc_.get();
+        if (!isScene && doc.spec.name != doc.name) {
+            Problem(origin / "root" / "name",
+                    "a template's root is named after its file, \"" + doc.name + "\"");
+            return false;
+        }
+        return true;
+    }
+
+    bool ReadDerived(TemplateDoc& doc, const Json& base, const Origin& origin) {
+        if (!base.is_string()) {
+            Expected(origin / "base", "a template name", base);
+            return false;
+        }
+        auto it = templates_.find(base.get_ref<const std::string&>());
+        if (it == templates_.end()) {
+            Problem(origin / "base", "no template named " + base.dump());
+            return false;
+        }
+        const TemplateDoc& parent = it->second;
+        if (parent.state != TemplateDoc::State::Ready) {
+            Problem(origin / "base", "base template \"" + parent.name + "\" has problems");
+            return false;
+        }
+        doc.spec = parent.spec;
+        doc.spec.name = doc.name;
+        doc.objects = parent.objects;
+        doc.height = parent.height;
+        if (doc.json.contains("overrides"))
+            ApplyOverrides(doc.spec, {}, doc.json["overrides"], origin / "overrides",
+                           "base template");
+        return true;
+    }
+
+    struct Target {
+        ObjectSpec* object;
+        ObjectSpec* parent;  // null for the root
+        Nesting nesting;
+    };
+
+    // The object at `path` below `root`, which sits at `nesting`.
+    std::optional<Target> FindTarget(ObjectSpec& root, std::string_view path, Nesting nesting) {
+        Target target{&root, nullptr, nesting};
         while (!path.empty() && path != ".") {
             size_t slash = path.find('/');
-            std::string_view name = path.substr(0, slash);
-            auto it = std::find_if(current->children.begin(), current->children.end(),
-                                   [&](const ObjectSpec& child) { return child.name == name; });
-            if (it == current->children.end()) return nullptr;
-            current = &*it;
+            ObjectSpec* child = target.object->Child(path.substr(0, slash));
+            if (!child) return std::nullopt;
+            target = {child,
+                      target.object,
+                      {target.nesting.depth + 1, target.nesting.scopes + !child->scope.empty()}};
             path = slash == path.npos ? std::string_view{} : path.substr(slash + 1);
         }
-        return current;
+        return target;
     }
 
-    void ApplyOverrides(TemplateDoc& doc, const Json& overrides, const Origin& origin) {
+    // Overrides of the tree under `root` (a derived template's root, or an instance), as the
+    // file being read writes them. `owner` names the tree in messages.
+    void ApplyOverrides(ObjectSpec& root, Nesting nesting, const Json& overrides,
+                        const Origin& origin, const std::string& owner) {
         if (!overrides.is_object())
             return Expected(origin, "an object of paths to overrides", overrides);
         for (auto& [path, patch] : overrides.items()) {
             Origin at = origin / path;
-            ObjectSpec* target = FindSpec(doc.spec, path);
+            std::optional<Target> target = FindTarget(root, path, nesting);
             if (!target) {
-                Problem(at, "no object at path \"" + path + "\" in base template");
+                Problem(at, "no object at path \"" + path + "\" in " + owner);
                 continue;
             }
             if (!patch.is_object()) {
                 Expected(at, "an override object", patch);
                 continue;
             }
-            for (auto& [key, value] : patch.items()) {
-                Origin keyOrigin = at / key;
-                if (key == "name" && target == &doc.spec) {
-                    Problem(keyOrigin, "a template's root is named after the template");
-                } else if (ReadObjectKey(key, value, keyOrigin, *target)) {
-                } else if (key == "components") {
-                    OverrideComponents(*target, value, keyOrigin);
-                } else if (key == "addComponents") {
-                    ParseComponents(value, keyOrigin, *target);
-                } else if (key == "addChildren") {
-                    ParseChildren(value, keyOrigin, *target);
-                } else {
-                    Problem(keyOrigin, "unknown key \"" + key +
-                                           "\"; an override has name, active, position, "
-                                           "rotation, scale, components, addComponents and "
-                                           "addChildren");
-                }
+            ApplyOverride(*target, patch, at);
+        }
+    }
+
+    void ApplyOverride(const Target& target, const Json& patch, const Origin& at) {
+        ObjectSpec& object = *target.object;
+        const Nesting& nesting = target.nesting;
+        for (auto& [key, value] : patch.items()) {
+            Origin keyOrigin = at / key;
+            if (ReadPlacementKey(key, value, keyOrigin, object)) continue;
+            if (key == "name") {
+                Rename(target, value, keyOrigin);
+            } else if (key == "components") {
+                OverrideComponents(object, value, keyOrigin, nesting.scopes);
+            } else if (key == "addComponents") {
+                ParseComponents(value, keyOrigin, nesting.scopes, object);
+            } else if (key == "addChildren") {
+                ParseChildren(value, keyOrigin, {nesting.depth + 1, nesting.scopes}, object);
+            } else {
+                Problem(keyOrigin, "unknown key \"" + key +
+                                       "\"; an override has name, active, position, "
+                                       "rotation, scale, components, addComponents and "
+                                       "addChildren");
             }
         }
     }
 
+    void Rename(const Target& target, const Json& value, const Origin& origin) {
+        if (!target.parent) {
+            return Problem(origin,
+                           "the root is named by the template, or by the instance's "
+                           "own \"name\"");
+        }
+        std::optional<std::string> name = ReadName(value, origin);
+        if (!name || *name == target.object->name) return;
+        auto& index = target.parent->childByName;
+        if (index.contains(*name)) return Problem(origin, TwoChildren(*target.parent, *name));
+        auto old = index.find(target.object->name);
+        size_t position = old->second;
+        index.erase(old);
+        index.emplace(*name, position);
+        target.object->name = std::move(*name);
+    }
+
     // "Type" overrides the first component of that type, "Type#2" the third.
-    void OverrideComponents(ObjectSpec& target, const Json& json, const Origin& origin) {
+    void OverrideComponents(ObjectSpec& target, const Json& json, const Origin& origin,
+                            int scopes) {
         if (!json.is_object())
             return Expected(origin, "an object of component types to overrides", json);
         for (auto& [key, patch] : json.items()) {
@@ -532,7 +753,7 @@ private:
                 if (field == "enabled" && value.is_boolean()) {
                     found->enabled = value.get<bool>();
                 } else if (field == "fields") {
-                    ReadComponentFields(value, at / field, *found);
+                    ReadComponentFields(value, at / field, scopes, *found);
                 } else {
                     Problem(at / field, "an override of a component has enabled and fields");
                 }
@@ -555,22 +776,24 @@ private:
     void BuildTemplates() {
         for (auto& [name, doc] : templates_) {
             if (doc.state != TemplateDoc::State::Ready) continue;
-            SceneObject& root = Build(doc.spec, nullptr, nullptr, doc);
+            SceneObject& root = Build(doc.spec, nullptr, -1);
             content_->templates_[name] = root;
             built_.push_back(&root);
         }
         if (scene_doc_ && scene_doc_->state == TemplateDoc::State::Ready) {
-            SceneObject& root = Build(scene_doc_->spec, nullptr, nullptr, *scene_doc_);
+            SceneObject& root = Build(scene_doc_->spec, nullptr, -1);
             content_->sceneTemplate_ = root;
             built_.push_back(&root);
         }
     }
 
-    // `root` is the template's root, where reference paths start; null while building it.
-    SceneObject& Build(const ObjectSpec& spec, SceneObject* parent, SceneObject* root,
-                       const TemplateDoc& doc) {
+    // `scope` indexes the scope root nearest above, where its template's paths start.
+    SceneObject& Build(const ObjectSpec& spec, SceneObject* parent, int scope) {
         SceneObject& object = scene_.CreateTemplate(spec.name, parent);
-        if (!root) root = &object;
+        if (!spec.scope.empty()) {
+            scopes_.push_back({&object, &spec.scope, scope});
+            scope = static_cast<int>(scopes_.size()) - 1;
+        }
         object.SetActive(spec.active);
         object.node().SetLocalPosition(spec.position);
         object.node().SetLocalRotation(EulerRotation(spec.rotation));
@@ -578,18 +801,18 @@ private:
         for (const ComponentSpec& componentSpec : spec.components) {
             Component& component = object.AddComponent(*componentSpec.type);
             if (componentSpec.enabled) component.SetEnabled(*componentSpec.enabled);
-            pending_.push_back({&component, &componentSpec, root, &doc});
+            pending_.push_back({&component, &componentSpec, scope});
         }
         for (const ObjectSpec& child : spec.children)
-            Build(child, &object, root, doc);
+            Build(child, &object, scope);
         return object;
     }
 
     // ---- fields ------------------------------------------------------------------------------
 
-    template <class Declares>
+    template <class Declares, class ContextOf>
     void Fill(Declares& target, std::string_view typeName, const std::vector<FieldSpec>& fields,
-              const content::ReadContext& context) {
+              const ContextOf& contextOf) {
         FieldList declared;
         target.DeclareFields(declared);
         for (const FieldSpec& spec : fields) {
@@ -599,7 +822,8 @@ private:
                                          declared.Listing());
                 continue;
             }
-            content::ReadField(*field->type, field->value, *spec.value, spec.origin, context);
+            content::ReadField(*field->type, field->value, *spec.value, spec.origin,
+                               contextOf(spec));
         }
     }
 
@@ -611,15 +835,21 @@ private:
                 fields.push_back({name, &value, doc.origin / "fields" / name});
             }
             content::ReadContext context{problems_, *content_, types_, source_, nullptr, doc.name};
-            Fill(*doc.asset, doc.type->name, fields, context);
+            Fill(*doc.asset, doc.type->name, fields, [&](const FieldSpec&) { return context; });
         }
     }
 
     void FillComponents() {
         for (const Pending& pending : pending_) {
-            content::ReadContext context{problems_, *content_,    types_,
-                                         source_,   pending.root, pending.doc->name};
-            Fill(*pending.component, pending.spec->type->name, pending.spec->fields, context);
+            auto contextOf = [&](const FieldSpec& field) {
+                int scope = pending.scope;
+                for (int up = 0; up < field.scopesUp && scopes_[scope].outer >= 0; ++up)
+                    scope = scopes_[scope].outer;
+                const Scope& start = scopes_[scope];
+                return content::ReadContext{problems_, *content_,  types_,
+                                            source_,   start.root, *start.name};
+            };
+            Fill(*pending.component, pending.spec->type->name, pending.spec->fields, contextOf);
         }
     }
 
@@ -647,11 +877,17 @@ private:
         std::vector<Field> fields_;
     };
 
+    // The root of a template or an instance as built, and the scope root around it (-1: none).
+    struct Scope {
+        SceneObject* root;
+        const std::string* name;
+        int outer;
+    };
+
     struct Pending {
         Component* component;
         const ComponentSpec* spec;
-        SceneObject* root;
-        const TemplateDoc* doc;
+        int scope;
     };
 
     const ContentSource& source_;
@@ -663,11 +899,13 @@ private:
     std::map<std::string, TemplateDoc, std::less<>> templates_;
     std::unique_ptr<TemplateDoc> scene_doc_;
     std::vector<TemplateDoc*> expanding_;
+    TemplateDoc* reading_ = nullptr;
     std::list<Json> docs_;
     std::vector<AssetDoc> assets_;
     std::map<std::string, Origin, std::less<>> assetOrigins_;
 
     std::vector<SceneObject*> built_;
+    std::vector<Scope> scopes_;
     std::vector<Pending> pending_;
 };
 

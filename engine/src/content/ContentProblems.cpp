@@ -7,7 +7,7 @@ void ContentProblems::Add(std::string_view file, std::string_view pointer,
     std::string line;
     line.append(file).append(": ").append(pointer.empty() ? "/" : pointer).append(": ");
     line.append(message);
-    lines_.push_back(std::move(line));
+    if (seen_.insert(line).second) lines_.push_back(std::move(line));
 }
 
 std::string ContentProblems::Text() const {

@@ -1,9 +1,11 @@
 #pragma once
 // Everything wrong with a content folder, each problem as
 // "file: /json/pointer: what was expected", gathered so a designer sees them all at once.
+// A line is kept once: every copy of an instanced template would report its faults again.
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::unordered_set<std::string> seen_;
 };
 
 }  // namespace engine
