@@ -64,6 +64,9 @@ void RoutinePromise::unhandled_exception() {
 void Wait::Seconds::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
     routine.promise().scheduler->WaitSeconds(routine.promise(), seconds);
 }
+void Wait::UnscaledSeconds::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
+    routine.promise().scheduler->WaitUnscaledSeconds(routine.promise(), seconds);
+}
 void Wait::NextFrame::await_suspend(std::coroutine_handle<RoutinePromise> routine) const {
     routine.promise().scheduler->WaitNextFrame(routine.promise());
 }
@@ -150,14 +153,15 @@ void RoutineScheduler::Resume(RoutineId id) {
     if (handle.done() || routine->stopRequested) Finish(*routine);
 }
 
-void RoutineScheduler::WaitSeconds(RoutinePromise& routine, double seconds) {
+void RoutineScheduler::WaitOn(Clock& clock, RoutinePromise& routine, double seconds) {
     // Stopped routines leave their entries behind; drop them before they pile up.
-    if (timed_.size() > 2 * running_ + 64) {
-        std::erase_if(timed_, [this](const Timed& entry) { return !Find(entry.id); });
-        std::make_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
+    auto& heap = clock.heap;
+    if (heap.size() > 2 * running_ + 64) {
+        std::erase_if(heap, [this](const Timed& entry) { return !Find(entry.id); });
+        std::make_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
     }
-    timed_.push_back(Timed{now_ + seconds, nextOrder_++, routine.id});
-    std::push_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
+    heap.push_back(Timed{clock.now + seconds, nextOrder_++, routine.id});
+    std::push_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
 }
 
 void RoutineScheduler::ResumeList(std::vector<RoutineId>& list) {
@@ -180,12 +184,18 @@ void RoutineScheduler::ResumePhysicsStep() {
 
 void RoutineScheduler::ResumeDueSeconds() {
     // Only waits begun before this pass may end in it; a routine that waits 0 seconds from
-    // inside the pass resumes next frame.
+    // inside the pass, on either clock, resumes next frame.
     const uint64_t orderLimit = nextOrder_;
-    while (!timed_.empty() && timed_.front().wake <= now_ + kTimeSlack) {
-        std::pop_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
-        Timed due = timed_.back();
-        timed_.pop_back();
+    ResumeDue(scaled_, orderLimit);
+    ResumeDue(unscaled_, orderLimit);
+}
+
+void RoutineScheduler::ResumeDue(Clock& clock, uint64_t orderLimit) {
+    auto& heap = clock.heap;
+    while (!heap.empty() && heap.front().wake <= clock.now + kTimeSlack) {
+        std::pop_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
+        Timed due = heap.back();
+        heap.pop_back();
         if (due.order >= orderLimit) {
             deferred_.push_back(due);
             continue;
@@ -193,8 +203,8 @@ void RoutineScheduler::ResumeDueSeconds() {
         Resume(due.id);
     }
     for (const Timed& entry : deferred_) {
-        timed_.push_back(entry);
-        std::push_heap(timed_.begin(), timed_.end(), Later<Timed, Timed>);
+        heap.push_back(entry);
+        std::push_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
     }
     deferred_.clear();
 }

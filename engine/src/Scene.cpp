@@ -318,6 +318,7 @@ void Scene::Frame(float realSeconds) {
     time_.unscaledTime += real;
     ++time_.frameCount;
     routines_.SetNow(time_.time);
+    routines_.SetUnscaledNow(time_.unscaledTime);
 
     CallSystems("OnFrameBegin", [this](SceneSystem& s) { s.OnFrameBegin(*this); });
 

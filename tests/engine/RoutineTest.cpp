@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/FramePool.h"
+#include "engine/RoutineSlot.h"
 #include "support/TestComponents.h"
 
 using namespace engine;
@@ -24,6 +25,11 @@ class Runner : public Component {
     Routine WaitThenFinish(float seconds) {
         ++passes;
         co_await Wait::Seconds(seconds);
+        finished = true;
+    }
+    Routine WaitUnscaledThenFinish(float seconds) {
+        ++passes;
+        co_await Wait::UnscaledSeconds(seconds);
         finished = true;
     }
     Routine EveryFrame() {
@@ -65,6 +71,21 @@ class Runner : public Component {
     }
 };
 
+// Starts its routine anew from inside it, into the slot that holds it.
+struct Restarter : Component {
+    GUNWALE_COMPONENT(Restarter)
+    RoutineSlot slot;
+    int starts = 0;
+    int ends = 0;
+    Routine Again() {
+        ++starts;
+        co_await Wait::NextFrame();
+        if (starts < 3) slot.Start(*this, Again());
+        co_await Wait::NextFrame();
+        ++ends;  // only the last one gets here: each restart stopped the one before
+    }
+};
+
 class FrameProbe : public Component {
     GUNWALE_COMPONENT(FrameProbe)
     std::vector<std::string>* journal = nullptr;
@@ -96,30 +117,52 @@ TEST_F(RoutineFixture, FirstPassRunsInsideTheStartCall) {
     EXPECT_TRUE(runner.IsRoutineRunning(id));
 }
 
-TEST_F(RoutineFixture, SecondsCountScaledTime) {
+TEST_F(RoutineFixture, SecondsCountScaledTimeAndUnscaledSecondsRealTime) {
     struct Case {
+        bool unscaled;
         float timeScale;
         float seconds;
         int frames;  // at 60 frames per real second; -1: never within 10 s
     };
     const Case cases[] = {
-        {1.0f, 0.5f, 30},
-        {0.5f, 0.5f, 60},  // half speed: half a second of game time takes a real second
-        {2.0f, 0.5f, 15},
-        {0.0f, 0.5f, -1},  // time stands still
+        {false, 1.0f, 0.5f, 30},
+        {false, 0.5f, 0.5f, 60},  // half speed: half a second of game time takes a real second
+        {false, 2.0f, 0.5f, 15},
+        {false, 0.0f, 0.5f, -1},  // time stands still
+        {true, 1.0f, 0.5f, 30},
+        {true, 2.0f, 0.5f, 30},
+        {true, 0.0f, 0.5f, 30},  // a paused game's menus still move
     };
     for (const Case& c : cases) {
         Scene scene;
         Runner& runner = scene.CreateObject("r").AddComponent<Runner>();
         scene.time().SetTimeScale(c.timeScale);
-        runner.StartRoutine(runner.WaitThenFinish(c.seconds));
+        runner.StartRoutine(c.unscaled ? runner.WaitUnscaledThenFinish(c.seconds)
+                                       : runner.WaitThenFinish(c.seconds));
         int frames = -1;
         for (int frame = 1; frame <= 600 && frames < 0; ++frame) {
             scene.Frame(kFrame);
             if (runner.finished) frames = frame;
         }
-        EXPECT_EQ(frames, c.frames) << "time scale " << c.timeScale;
+        EXPECT_EQ(frames, c.frames)
+            << (c.unscaled ? "unscaled" : "scaled") << ", time scale " << c.timeScale;
     }
+}
+
+TEST_F(RoutineFixture, BothClocksKeepTheirWaitsApart) {
+    // A scaled and an unscaled wait, side by side while the game is paused and resumed.
+    Runner& other = object.AddComponent<Runner>();
+    runner.StartRoutine(runner.WaitThenFinish(0.5f));
+    other.StartRoutine(other.WaitUnscaledThenFinish(0.5f));
+    scene.time().SetTimeScale(0);
+    for (int i = 0; i < 30; ++i)
+        scene.Frame(kFrame);
+    EXPECT_FALSE(runner.finished);
+    EXPECT_TRUE(other.finished);
+    scene.time().SetTimeScale(1);
+    for (int i = 0; i < 30; ++i)
+        scene.Frame(kFrame);
+    EXPECT_TRUE(runner.finished);
 }
 
 TEST_F(RoutineFixture, ZeroSecondsWaitsForTheNextFrame) {
@@ -185,6 +228,38 @@ TEST_F(RoutineFixture, ExceptionEndsOnlyItsOwnRoutine) {
         log.Contains("routine of Runner on 'runner' ended by an exception: torpedo tube "
                      "flooded"))
         << log.Text();
+}
+
+TEST_F(RoutineFixture, StartingIntoASlotStopsTheRoutineItHeld) {
+    RoutineSlot slot;
+    EXPECT_FALSE(slot.IsRunning());
+    runner.StartRoutine(runner.EveryFrame());  // not in the slot: left alone
+    slot.Start(runner, runner.WaitThenFinish(0.1f));
+    slot.Start(runner, runner.WaitThenFinish(10));
+    EXPECT_EQ(scene.routines().RunningCount(), 2u);
+    EXPECT_EQ(FramesUntilFinished(30), -1) << "the first wait was stopped";
+    EXPECT_TRUE(slot.IsRunning());
+
+    slot.Stop();
+    EXPECT_FALSE(slot.IsRunning());
+    EXPECT_EQ(scene.routines().RunningCount(), 1u);
+
+    slot.Start(runner, runner.WaitThenFinish(0));
+    EXPECT_EQ(FramesUntilFinished(5), 1);
+    EXPECT_FALSE(slot.IsRunning()) << "a routine that ended leaves the slot empty";
+    slot.Start(runner, runner.WaitThenFinish(1));
+    runner.StopAllRoutines();
+    EXPECT_FALSE(slot.IsRunning());
+}
+
+TEST_F(RoutineFixture, ARoutineMayRestartItsOwnSlot) {
+    auto& restarter = object.AddComponent<Restarter>();
+    restarter.slot.Start(restarter, restarter.Again());
+    for (int i = 0; i < 6; ++i)
+        scene.Frame(kFrame);
+    EXPECT_EQ(restarter.starts, 3);
+    EXPECT_EQ(restarter.ends, 1);
+    EXPECT_EQ(scene.routines().RunningCount(), 0u);
 }
 
 TEST_F(RoutineFixture, ARoutineMayStopItself) {

@@ -10,6 +10,7 @@
 //     ...
 //     StartRoutine(Blink());                  // the first Toggle() happens here
 //
+// Wait::UnscaledSeconds counts real time instead, for what moves while the game is paused.
 // A routine ends when its body returns, when its component stops it, or when its object is
 // deactivated or destroyed. Coroutine frames come from a pool of recycled blocks, so a
 // steady game allocates nothing for them.
@@ -84,6 +85,16 @@ namespace Wait {
 // not advance.
 struct Seconds {
     explicit Seconds(float seconds) : seconds(seconds) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<RoutinePromise> routine) const;
+    void await_resume() const noexcept {}
+};
+
+// Resumes once this many real seconds have passed, whatever the time scale: for what must
+// move while the game is paused (the settings panel, the tutorial at time scale 0).
+struct UnscaledSeconds {
+    explicit UnscaledSeconds(float seconds) : seconds(seconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> routine) const;

@@ -26,15 +26,21 @@ public:
     bool IsRunning(RoutineId id) const { return Find(id) != nullptr; }
     size_t RunningCount() const { return running_; }
 
-    void WaitSeconds(RoutinePromise& routine, double seconds);
+    void WaitSeconds(RoutinePromise& routine, double seconds) { WaitOn(scaled_, routine, seconds); }
+    void WaitUnscaledSeconds(RoutinePromise& routine, double seconds) {
+        WaitOn(unscaled_, routine, seconds);
+    }
     void WaitNextFrame(RoutinePromise& routine) { nextFrame_.push_back(routine.id); }
     void WaitEndOfFrame(RoutinePromise& routine) { endOfFrame_.push_back(routine.id); }
     void WaitPhysicsStep(RoutinePromise& routine) { physicsStep_.push_back(routine.id); }
 
-    // The scene's scaled clock, which seconds waits count against.
-    void SetNow(double now) { now_ = now; }
+    // The scene's clocks: scaled, which seconds waits count against, and real, for unscaled
+    // seconds waits.
+    void SetNow(double now) { scaled_.now = now; }
+    void SetUnscaledNow(double now) { unscaled_.now = now; }
 
     void ResumeNextFrame();
+    // Resumes the seconds waits that are due, scaled ones first, then unscaled ones.
     void ResumeDueSeconds();
     void ResumeEndOfFrame();
     void ResumePhysicsStep();
@@ -46,7 +52,15 @@ private:
         RoutineId id;
     };
 
+    // The waits that count against one clock, a min-heap on (wake, order).
+    struct Clock {
+        std::vector<Timed> heap;
+        double now = 0;
+    };
+
     RoutinePromise* Find(RoutineId id) const;
+    void WaitOn(Clock& clock, RoutinePromise& routine, double seconds);
+    void ResumeDue(Clock& clock, uint64_t orderLimit);
     void Resume(RoutineId id);
     void Finish(RoutinePromise& routine);
     void ResumeList(std::vector<RoutineId>& list);
@@ -55,10 +69,9 @@ private:
     size_t running_ = 0;
 
     std::vector<RoutineId> nextFrame_, endOfFrame_, physicsStep_, resuming_;
-    std::vector<Timed> timed_;  // a min-heap on (wake, order)
+    Clock scaled_, unscaled_;
     std::vector<Timed> deferred_;
     uint64_t nextOrder_ = 0;
-    double now_ = 0;
 };
 
 }  // namespace engine
