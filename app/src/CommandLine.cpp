@@ -50,6 +50,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             return &arguments[++i];
         };
+        // A folder or a file: an empty name would quietly mean the current folder, or fail
+        // only once the game is running.
+        auto name = [&](const char* what) -> const std::string* {
+            const std::string* text = value(what);
+            if (text && text->empty()) {
+                result.error = argument + ": an empty name is not " + what;
+                return nullptr;
+            }
+            return text;
+        };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -75,11 +85,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             options.frames = frames;
         } else if (argument == "--content") {
-            const std::string* text = value("a folder");
+            const std::string* text = name("a folder");
             if (!text) return result;
             options.contentDir = *text;
         } else if (argument == "--data-dir") {
-            const std::string* text = value("a folder");
+            const std::string* text = name("a folder");
             if (!text) return result;
             options.dataDir = *text;
         } else if (argument == "--size") {
@@ -104,7 +114,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.debugOverlay = true;
         } else if (argument == "--screenshot" || argument == "--record" || argument == "--replay" ||
                    argument == "--event-log") {
-            const std::string* text = value("a file");
+            const std::string* text = name("a file");
             if (!text) return result;
             std::string& target = argument == "--screenshot" ? options.screenshot
                                   : argument == "--record"   ? options.record
@@ -114,7 +124,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--check-content") {
             options.checkContent = true;
             if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
-                options.contentDir = arguments[++i];
+                const std::string* text = name("a folder");
+                if (!text) return result;
+                options.contentDir = *text;
             }
         } else {
             result.error = "unknown option '" + argument + "'";

@@ -83,14 +83,23 @@ void GameSession::Frame(float seconds, engine::InputSource* live) {
 
 int GameSession::End() {
     scene.NotifyQuit();
-    try {
+    // Each file is finished whatever became of the other, and each failure says why.
+    int status = 0;
+    auto finish = [&status](auto&& write) {
+        try {
+            write();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "gunwale: %s\n", error.what());
+            status = kExitBadInputFile;
+        }
+    };
+    finish([&] {
         if (input) input->Finish();
+    });
+    finish([&] {
         if (auto* log = scene.GetSystem<engine::EventLog>()) log->Flush();
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "gunwale: %s\n", error.what());
-        return kExitBadInputFile;
-    }
+    });
+    return status;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "GameSession.h"
+#include "StopSignals.h"
 #include "engine/Log.h"
 #include "engine/audio/RecordingAudio.h"
 #include "window/WindowedRun.h"
@@ -33,10 +34,11 @@ int RunHeadless(const Options& options) {
     // A replay runs to its end unless told otherwise.
     const int64_t replayed = static_cast<int64_t>(session.ReplayFrameCount());
     const int64_t frames = options.frames.value_or(replayed > 0 ? replayed : 1);
-    for (int64_t frame = 0; frame < frames; ++frame)
+    int64_t ran = 0;
+    for (; ran < frames && !StopSignals::Requested(); ++ran)
         session.Frame(kHeadlessFrameSeconds);
     if (int status = session.End()) return status;
-    engine::Log::Info("ran ", frames, " headless frames");
+    engine::Log::Info("ran ", ran, " headless frames", ran < frames ? ", stopped by a signal" : "");
     return 0;
 }
 
@@ -58,6 +60,7 @@ int Run(const std::vector<std::string>& arguments) {
         return 0;
     }
     if (options.checkContent) return CheckContent(options);
+    StopSignals signals;
     if (!options.headless) return RunWindowed(options);
     return RunHeadless(options);
 }

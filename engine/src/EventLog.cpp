@@ -1,5 +1,7 @@
 #include "engine/EventLog.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -51,7 +53,10 @@ void EventLog::Record(std::string_view event) {
 
 void EventLog::ToFile(const std::filesystem::path& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) throw std::runtime_error("cannot create the event log " + path.string());
+    if (!file) {
+        throw std::runtime_error("cannot create the event log " + path.string() + ": " +
+                                 std::strerror(errno));
+    }
     file_ = std::move(file);
     path_ = path;
     for (const std::string& line : lines_)
@@ -61,11 +66,20 @@ void EventLog::ToFile(const std::filesystem::path& path) {
 void EventLog::Flush() {
     if (!file_.is_open()) return;
     file_.flush();
-    if (!file_) throw std::runtime_error("cannot write the event log " + path_.string());
+    if (!file_ && writeError_ == 0) writeError_ = errno;
+    if (writeError_ != 0) {
+        // Said once: the file is given up, so the log's end does not say it again.
+        file_.close();
+        throw std::runtime_error("cannot write the event log " + path_.string() + ": " +
+                                 std::strerror(writeError_));
+    }
 }
 
 void EventLog::WriteLine(const std::string& line) {
-    if (file_.is_open()) file_ << line << '\n';
+    if (!file_.is_open()) return;
+    file_ << line << '\n';
+    // The system's reason is only known right after the write it refused.
+    if (!file_ && writeError_ == 0) writeError_ = errno;
 }
 
 }  // namespace engine

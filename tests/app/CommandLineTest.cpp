@@ -79,6 +79,10 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--screenshot", "x.png", "--frames", "3", "--headless"},
          "--screenshot needs a window; it cannot be used with --headless"},
         {{"--replay"}, "--replay needs a file"},
+        {{"--data-dir", ""}, "--data-dir: an empty name is not a folder"},
+        {{"--content", ""}, "--content: an empty name is not a folder"},
+        {{"--check-content", ""}, "--check-content: an empty name is not a folder"},
+        {{"--event-log", ""}, "--event-log: an empty name is not a file"},
         {{"--fly"}, "unknown option '--fly'"},
     };
     for (const Case& c : cases) {
@@ -105,6 +109,22 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
          "warning: progress will not be saved: cannot create the preference folder "
          "'/proc/gunwale-cannot-be-here': No such file or directory\n"},
         {{"--bogus"}, 2, "gunwale: unknown option '--bogus'\n"},
+        {{"--headless", "--data-dir", ""},
+         2,
+         "gunwale: --data-dir: an empty name is not a folder\n"},
+        {{"--headless", "--frames", "3", "--record", "/dev/full", "--data-dir", dataDir},
+         2,
+         "gunwale: cannot write the recording /dev/full: No space left on device\n"},
+        {{"--headless", "--record", dataDir, "--data-dir", dataDir},
+         2,
+         "gunwale: cannot create the recording " + dataDir + ": Is a directory\n"},
+        {{"--headless", "--event-log", "/proc/no-such-folder/events", "--data-dir", dataDir},
+         2,
+         "gunwale: cannot create the event log /proc/no-such-folder/events: No such file or "
+         "directory\n"},
+        {{"--headless", "--replay", dataDir, "--data-dir", dataDir},
+         2,
+         "gunwale: " + dataDir + ": cannot open the replay: it is a folder, not a file\n"},
         {{"--check-content"}, 0, ""},
         {{"--check-content", "/nonexistent/gunwale"}, 2, "/nonexistent/gunwale"},
         {{"--headless", "--content", "/nonexistent/gunwale", "--data-dir", dataDir}, 2, "problem"},

@@ -3,7 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -41,9 +44,35 @@ Image ReadFramebuffer(int width, int height) {
     return image;
 }
 
-bool WritePng(const std::filesystem::path& file, const Image& image) {
-    return stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
-                          image.width * 4) != 0;
+namespace {
+void AppendBytes(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+[[noreturn]] void Refused(const std::filesystem::path& file, int error) {
+    throw std::runtime_error("cannot write the screenshot " + file.string() + ": " +
+                             std::strerror(error));
+}
+}  // namespace
+
+void WritePng(const std::filesystem::path& file, const Image& image) {
+    // Encoded in memory and written here, since stb's own writer does not check its writes:
+    // a full disk would pass for a saved picture.
+    std::vector<uint8_t> png;
+    if (!stbi_write_png_to_func(AppendBytes, &png, image.width, image.height, 4, image.rgba.data(),
+                                image.width * 4))
+        throw std::runtime_error("cannot encode the screenshot " + file.string());
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) Refused(file, errno);
+    bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    written = std::fflush(out) == 0 && written;
+    int error = errno;
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) Refused(file, error);
 }
 
 }  // namespace app

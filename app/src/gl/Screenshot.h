@@ -19,7 +19,7 @@ struct Image {
 
 // The default framebuffer's back buffer, read before the swap so it holds this frame.
 Image ReadFramebuffer(int width, int height);
-// Returns false when the file cannot be written.
-bool WritePng(const std::filesystem::path& file, const Image& image);
+// Throws std::runtime_error naming the file and the system's reason when it cannot be written.
+void WritePng(const std::filesystem::path& file, const Image& image);
 
 }  // namespace app

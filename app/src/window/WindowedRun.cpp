@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameSession.h"
+#include "StopSignals.h"
 #include "audio/SdlAudio.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -88,11 +89,14 @@ float SecondsSince(Clock::time_point& previous) {
 }
 
 bool WriteScreenshot(const Options& options, const Window& window) {
-    Image image = ReadFramebuffer(window.DrawableWidth(), window.DrawableHeight());
-    if (WritePng(options.screenshot, image)) return true;
-    std::fprintf(stderr, "gunwale: cannot write the screenshot to %s\n",
-                 options.screenshot.c_str());
-    return false;
+    try {
+        WritePng(options.screenshot,
+                 ReadFramebuffer(window.DrawableWidth(), window.DrawableHeight()));
+        return true;
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "gunwale: %s\n", error.what());
+        return false;
+    }
 }
 
 // Logged when the window closes: what a --no-vsync run measures.
@@ -108,9 +112,9 @@ struct FrameRateReport {
     }
 };
 
-bool ClosedEarly(const Options& options) {
+bool ClosedEarly(const Options& options, const char* how) {
     if (options.screenshot.empty()) return true;
-    std::fprintf(stderr, "gunwale: the window closed before the last frame; no screenshot\n");
+    std::fprintf(stderr, "gunwale: %s before the last frame; no screenshot\n", how);
     return false;
 }
 
@@ -128,7 +132,8 @@ bool PlayFrames(const Options& options, GameSession& session, Window& window, Fr
     const Clock::time_point started = previous;
     FrameRateReport report{started, 0};
     for (int64_t frame = 0; !frames || frame < *frames; ++frame, ++report.frames) {
-        if (!window.PollEvents()) return ClosedEarly(options);
+        if (!window.PollEvents()) return ClosedEarly(options, "the window closed");
+        if (StopSignals::Requested()) return ClosedEarly(options, "a signal stopped the game");
         front.renderer->SetDrawableSize(window.DrawableWidth(), window.DrawableHeight());
         float seconds = SecondsSince(previous);
         session.Frame(frame == 0 || fixedFrames ? kFixedFrameSeconds : seconds,
@@ -147,6 +152,8 @@ int RunWindowed(const Options& options) {
     // The window opens first, since without a display there is nothing to load the game for,
     // and so it goes last: the scene's renderer and the UI free their GL objects while the
     // context still exists.
+    // The run's own handlers end it; SDL's would turn SIGINT into a quit event only.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::string error;
     std::unique_ptr<Window> window = Window::Open(SettingsFrom(options), error);
     if (!window) {

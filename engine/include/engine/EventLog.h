@@ -30,10 +30,10 @@ public:
     uint64_t Hash() const { return hash_; }
 
     // Writes the lines so far, and every later one, to `path`; throws std::runtime_error
-    // naming the file if it cannot be created.
+    // naming the file and the system's reason if it cannot be created.
     void ToFile(const std::filesystem::path& path);
     // Pushes what was written to the file; also done when the log goes. Throws
-    // std::runtime_error naming the file if the writes failed.
+    // std::runtime_error naming the file and the system's reason if the writes failed.
     void Flush();
 
 private:
@@ -44,6 +44,7 @@ private:
     uint64_t hash_ = 14695981039346656037ull;
     std::filesystem::path path_;
     std::ofstream file_;
+    int writeError_ = 0;  // errno of the first write that failed
 };
 
 }  // namespace engine

@@ -155,6 +155,10 @@ Replay ReadReplay(std::istream& in, const std::string& fileName) {
 }
 
 Replay ReadReplayFile(const std::filesystem::path& path) {
+    // A folder opens for reading on Linux and then reads as an empty file.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw ReplayError(path.string(), 0, "cannot open the replay: it is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ReplayError(path.string(), 0,

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/input/ReplayFile.h"
@@ -40,7 +42,10 @@ void AppendFrameLine(std::string& line, const FrameInput& frame) {
 
 ReplayWriter::ReplayWriter(const std::filesystem::path& path, uint64_t seed)
     : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
-    if (!out_) throw std::runtime_error("cannot create the recording " + path.string());
+    if (!out_) {
+        throw std::runtime_error("cannot create the recording " + path.string() + ": " +
+                                 std::strerror(errno));
+    }
     out_ << kReplayMagic << ' ' << kReplayVersion << '\n' << "seed " << seed << '\n';
 }
 
@@ -50,11 +55,17 @@ void ReplayWriter::Write(const FrameInput& frame) {
     AppendFrameLine(line_, frame);
     line_ += '\n';
     out_ << line_;
+    // The system's reason is only known right after the write it refused.
+    if (!out_ && writeError_ == 0) writeError_ = errno;
 }
 
 void ReplayWriter::Finish() {
     out_.flush();
-    if (!out_) throw std::runtime_error("cannot write the recording " + path_.string());
+    if (!out_ && writeError_ == 0) writeError_ = errno;
+    if (writeError_ != 0) {
+        throw std::runtime_error("cannot write the recording " + path_.string() + ": " +
+                                 std::strerror(writeError_));
+    }
 }
 
 }  // namespace engine

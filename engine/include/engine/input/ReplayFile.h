@@ -53,16 +53,18 @@ Replay ReadReplayFile(const std::filesystem::path& path);
 class ReplayWriter {
 public:
     // Creates (or empties) the file and writes the version and the seed; throws
-    // std::runtime_error naming the file if it cannot.
+    // std::runtime_error naming the file and the system's reason if it cannot.
     ReplayWriter(const std::filesystem::path& path, uint64_t seed);
     void Write(const FrameInput& frame);
-    // Flushes; throws std::runtime_error naming the file if anything failed to be written.
+    // Flushes; throws std::runtime_error naming the file and the system's reason ("No space
+    // left on device") if anything failed to be written.
     void Finish();
 
 private:
     std::filesystem::path path_;
     std::ofstream out_;
     std::string line_;
+    int writeError_ = 0;  // errno of the first write that failed
 };
 
 }  // namespace engine
