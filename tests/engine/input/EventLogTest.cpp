@@ -72,6 +72,7 @@ TEST(EventLog, AFileThatCannotBeCreatedIsNamed) {
         EventLog::For(scene).ToFile(path);
         ADD_FAILURE() << "created without an error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(), "cannot create the event log " + path.string());
+        EXPECT_EQ(error.what(),
+                  "cannot create the event log " + path.string() + ": No such file or directory");
     }
 }

@@ -156,6 +156,7 @@ TEST(ReplayFile, AFolderThatCannotHoldTheRecordingIsNamed) {
         ReplayWriter writer(file, 1);
         ADD_FAILURE() << "created without an error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(), "cannot create the recording " + file.string());
+        EXPECT_EQ(error.what(),
+                  "cannot create the recording " + file.string() + ": No such file or directory");
     }
 }
