@@ -157,15 +157,17 @@ private:
         bool sawScene = false;
         for (const ContentFile& file : source_.files) {
             if (!EndsWith(file.path, ".json")) continue;
-            Json json;
-            try {
-                json = Json::parse(file.text);
-            } catch (const Json::exception& error) {
-                // Not only parse_error: a number beyond a double ("1e400") throws out_of_range,
-                // and an escaped exception would end the game instead of reporting the file.
-                problems_.Add(file.path, "", std::string("not valid JSON: ") + error.what());
+            if (file.text.size() > kMaxContentFileBytes) {
+                problems_.Add(file.path, "", kContentFileTooLarge);
                 continue;
             }
+            std::string problem;
+            std::optional<Json> parsed = content::ParseDocument(file.text, problem);
+            if (!parsed) {
+                problems_.Add(file.path, "", problem);
+                continue;
+            }
+            Json json = std::move(*parsed);
             Origin origin{&file.path, ""};
             if (file.path == kSceneFile) {
                 sawScene = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -30,6 +29,37 @@ bool IsInsideContent(std::string_view path) {
     return depth > 0;
 }
 
+namespace {
+
+// Reads a file whole, but refuses one over the limit, by its size before reading any of it
+// and again while reading, in case it grew in between.
+bool ReadText(const fs::path& path, const std::string& relative, std::string& text,
+              ContentProblems& problems) {
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > kMaxContentFileBytes) {
+        problems.Add(relative, "", kContentFileTooLarge);
+        return false;
+    }
+    if (!error) text.reserve(size);
+    std::ifstream in(path, std::ios::binary);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxContentFileBytes) {
+            problems.Add(relative, "", kContentFileTooLarge);
+            return false;
+        }
+    }
+    if (!in.eof()) {
+        problems.Add(relative, "", "could not be read");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 ContentSource ReadContentFolder(const fs::path& folder, ContentProblems& problems) {
     ContentSource source;
     std::error_code error;
@@ -56,16 +86,7 @@ ContentSource ReadContentFolder(const fs::path& folder, ContentProblems& problem
         }
         if (!fs::is_regular_file(real)) continue;
         std::string text;
-        if (path.extension() == ".json") {
-            std::ifstream in(real, std::ios::binary);
-            std::ostringstream buffer;
-            buffer << in.rdbuf();
-            if (!in) {
-                problems.Add(relative, "", "could not be read");
-                continue;
-            }
-            text = buffer.str();
-        }
+        if (path.extension() == ".json" && !ReadText(real, relative, text, problems)) continue;
         source.Add(std::move(relative), std::move(text));
     }
     return source;

@@ -2,12 +2,21 @@
 // JSON as the content loader reads it: key order kept, so problems come in document order.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine::content {
 
 using Json = nlohmann::ordered_json;
+
+// Arrays and objects nest at most this deep in a content file: reading a document walks it
+// recursively.
+inline constexpr int kMaxJsonDepth = 256;
+
+// The document `text` holds, or nothing with `problem` saying why not: not JSON, bytes after
+// the document (a NUL among them), or nested too deep.
+std::optional<Json> ParseDocument(std::string_view text, std::string& problem);
 
 // Where a value sits: its file and its JSON pointer.
 struct Origin {

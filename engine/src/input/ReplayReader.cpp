@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShortText.h"
 #include "engine/input/ReplayFile.h"
 #include "input/NumberText.h"
 
@@ -17,8 +18,9 @@ namespace {
 
 const std::string kHeader = std::string(kReplayMagic) + " " + std::to_string(kReplayVersion);
 
+// A line may be megabytes long; a message shows enough of it to find.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + ShortText(text) + "'";
 }
 
 std::vector<std::string_view> Words(std::string_view line) {

@@ -125,6 +125,8 @@ TEST(ReplayFile, ADamagedFileIsRefusedWithItsLine) {
          "game.replay:3: 'press' needs a point: two numbers"},
         {"an empty line between frames", head + "up 0 0\n\nup 0 0\n",
          "game.replay:4: an empty line; every line after the seed is one frame"},
+        {"a line of megabytes", head + std::string(10'000'000, 'w') + "\n",
+         "game.replay:3: a frame begins with 'down' or 'up', not '" + std::string(80, 'w') + "…'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
