@@ -271,7 +271,7 @@ TEST_F(UiDrawGl, DrawsTheShippedMenu) {
 
     Rgba coin = target->At(52, 900);
     EXPECT_TRUE(Near(coin, {242, 193, 78, 255})) << Describe(coin);
-    Rgba skull = target->At(322, 900);
+    Rgba skull = target->At(52, 840);
     EXPECT_TRUE(Near(skull, {232, 232, 232, 255})) << Describe(skull);
     Rgba button = target->At(120, 150);
     EXPECT_TRUE(Near(button, {228, 87, 46, 255})) << Describe(button);
