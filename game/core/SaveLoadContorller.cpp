@@ -13,9 +13,21 @@ namespace game {
 namespace {
 using Keys = GameConstants;
 
+// A key the store holds but cannot give as a whole number (a float, or a number beyond int, as
+// a hand edit can leave) reads as its default, and the player is told which.
+int ReadInt(const engine::PreferenceStore& store, std::string_view key, int fallback) {
+    const int value = store.GetInt(key, fallback);
+    // Only a key that gives back whatever default it is asked for holds no usable number.
+    if (value == fallback && store.HasKey(key) && store.GetInt(key, ~fallback) == ~fallback) {
+        engine::Log::Warning("saved progress '", key,
+                             "' is not a whole number the game can use; it reads as ", fallback);
+    }
+    return value;
+}
+
 // Booleans are stored as 1 and 0; any non-zero value reads as true.
 bool ReadBool(const engine::PreferenceStore& store, std::string_view key, bool fallback) {
-    return store.GetInt(key, fallback ? 1 : 0) != 0;
+    return ReadInt(store, key, fallback ? 1 : 0) != 0;
 }
 void WriteBool(engine::PreferenceStore& store, std::string_view key, bool value) {
     store.SetInt(key, value ? 1 : 0);
@@ -55,10 +67,10 @@ void SaveLoadContorller::LoadAll() {
 void SaveLoadContorller::Read() {
     const engine::PreferenceStore& store = Store();
     // Everything is read before anything is assigned, so a failed read changes no field.
-    const int coins = store.GetInt(Keys::SAVE_COINS_NAME, 0);
-    const int kills = store.GetInt(Keys::SAVE_KILLS_NAME, 0);
-    const int level = store.GetInt(Keys::SAVE_LEVEL_NAME, 0);
-    const int weapon = store.GetInt(Keys::CURRENT_WEPON_NAME, 0);
+    const int coins = ReadInt(store, Keys::SAVE_COINS_NAME, 0);
+    const int kills = ReadInt(store, Keys::SAVE_KILLS_NAME, 0);
+    const int level = ReadInt(store, Keys::SAVE_LEVEL_NAME, 0);
+    const int weapon = ReadInt(store, Keys::CURRENT_WEPON_NAME, 0);
     const bool sound = ReadBool(store, Keys::IS_SOUND_ENABLED_NAME, true);
     const float soundVolume = store.GetFloat(Keys::SOUND_VOLUME_VALUE_NAME, 0.5f);
     const bool music = ReadBool(store, Keys::IS_MUSIC_ENABLED_NAME, true);
