@@ -66,7 +66,7 @@ sqlite::Database OpenAsStore(const std::filesystem::path& file, std::string& pro
     try {
         db = sqlite::OpenFile(file);
         // SQLite falls back to reading only when it may not write; a store that cannot save
-        // must stop the game before the player plays an unsaved session.
+        // must say so before the player plays a session that is not kept.
         if (sqlite3_db_readonly(db.get(), "main") == 1)
             throw std::runtime_error("the file is read-only");
         problem = prefs_schema::Adopt(db.get());
