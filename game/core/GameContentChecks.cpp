@@ -8,11 +8,19 @@
 #include "engine/SceneObject.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/content/Content.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "player/Aim.h"
+#include "player/AimMovement.h"
+#include "player/CharacterGunMovement.h"
+#include "player/TargetToShoot.h"
 #include "shooting/BulletPool.h"
+#include "shooting/CharacterGunShooting.h"
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
@@ -82,9 +90,75 @@ void CheckLevels(const LevelController& levels, engine::ContentProblems& problem
     }
 }
 
+std::string TemplateFile(const std::string& name) {
+    return "templates/" + name + ".json";
+}
+
+// The gun a level arms its gun control with must be carried by one of the control's weapon
+// models: otherwise the player would have nothing to fire.
+void CheckLevelGun(const std::string& file, const Level& level, engine::ContentProblems& problems) {
+    const CharacterGunMovement* control = level.CharacterGunMovement.Get();
+    if (!control) return;
+    const std::string where = "Level on '" + level.object().Path() + "'";
+    if (!level.PlayerGunData) {
+        problems.Add(file, "", where + " needs its PlayerGunData");
+        return;
+    }
+    for (const auto& gun : control->CharacterGuns()) {
+        if (gun && gun->GunData == level.PlayerGunData) return;
+    }
+    const std::string& name = level.PlayerGunData->Name();
+    const bool minigun = name == CharacterGunMovement::kMinigunName;
+    problems.Add(file, "",
+                 where + " arms the gun with " + (minigun ? "the minigun " : "") + "GunData '" +
+                     name + "', which no weapon model in characterGuns of '" +
+                     control->object().Path() + "' carries");
+}
+
+// Visibility comes from a renderer on the target's own object; without one the aim would
+// never see the target.
+void CheckTargets(const std::string& file, const engine::SceneObject& root,
+                  engine::ContentProblems& problems) {
+    std::vector<TargetToShoot*> targets;
+    root.GetComponentsInChildren(targets, true);
+    for (const TargetToShoot* target : targets) {
+        if (target->GetComponent<engine::ShapeRenderer>()) continue;
+        problems.Add(file, "",
+                     "TargetToShoot on '" + target->object().Path() +
+                         "' needs a ShapeRenderer on the same object to be seen");
+    }
+    std::vector<Aim*> aims;
+    root.GetComponentsInChildren(aims, true);
+    for (const Aim* aim : aims) {
+        const engine::Rect* rect = aim->AimDetectRect.Get();
+        if (!rect) {
+            problems.Add(file, "", "Aim on '" + aim->object().Path() + "' needs its AimDetectRect");
+        } else if (!engine::NearestCanvas(rect->object())) {
+            problems.Add(file, "",
+                         "Aim on '" + aim->object().Path() + "': its AimDetectRect '" +
+                             rect->object().Path() + "' is under no Canvas");
+        }
+        if (!aim->AimMovement) {
+            problems.Add(file, "", "Aim on '" + aim->object().Path() + "' needs its AimMovement");
+        }
+    }
+}
+
+void CheckTemplates(const engine::Content& content, engine::ContentProblems& problems) {
+    for (const auto& [name, handle] : content.Templates()) {
+        const engine::SceneObject* root = handle.Get();
+        if (!root) continue;
+        const std::string file = TemplateFile(name);
+        if (const Level* level = root->GetComponent<Level>()) CheckLevelGun(file, *level, problems);
+        CheckTargets(file, *root, problems);
+    }
+}
+
 }  // namespace
 
 void CheckGameContent(const engine::Content& content, engine::ContentProblems& problems) {
+    CheckTemplates(content, problems);
+    CheckTargets(kSceneFile, content.SceneTemplate(), problems);
     std::vector<GameStateController*> hubs;
     content.SceneTemplate().GetComponentsInChildren(hubs, true);
     if (hubs.size() != 1) {

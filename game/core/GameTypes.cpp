@@ -17,6 +17,10 @@
 #include "engine/ui/UiTypes.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "player/Aim.h"
+#include "player/AimMovement.h"
+#include "player/CharacterGunMovement.h"
+#include "player/TargetToShoot.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
 #include "shooting/CharacterGunShooting.h"
@@ -55,6 +59,10 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<Path>();
     types.AddComponent<ObjectPathMovement>();
     types.AddComponent<ObjectCollision>();
+    types.AddComponent<CharacterGunMovement>();
+    types.AddComponent<TargetToShoot>();
+    types.AddComponent<Aim>();
+    types.AddComponent<AimMovement>();
     types.AddComponent<Bullet>();
     types.AddComponent<BulletPool>();
     types.AddComponent<GunShooting>();

@@ -8,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "levels/LevelController.h"
 #include "levels/LevelReward.h"
+#include "player/Aim.h"
+#include "player/CharacterGunMovement.h"
 
 namespace game {
 
@@ -21,6 +23,7 @@ void Level::DeclareFields(engine::Fields& f) {
     f("CharacterTarget", CharacterTarget);
     f("LevelPrewievCamera", LevelPrewievCamera);
     f("LevelGameCamera", LevelGameCamera);
+    f("CharacterGunMovement", CharacterGunMovement);
     f("EnemyShootDistance", EnemyShootDistance);
     f("WinKilledEnemiesCount", WinKilledEnemiesCount);
     f("EnemyHealth", EnemyHealth);
@@ -29,6 +32,8 @@ void Level::DeclareFields(engine::Fields& f) {
     f("tempKilledEnemies", tempKilledEnemies);
     f("isSpawnEnemies", isSpawnEnemies);
     f("isLevelStarted", isLevelStarted);
+    f("PlayerGunData", PlayerGunData);
+    f("Aim", Aim);
 }
 
 void Level::DeclareOperations(engine::Operations& ops) {
@@ -44,10 +49,12 @@ void Level::InitLevel() {
     // Switching the preview camera off makes the camera rig blend to the game camera.
     if (LevelPrewievCamera) LevelPrewievCamera->SetActive(false);
     isLevelStarted = true;
+    if (Aim) Aim->InitAim();
 }
 
 void Level::OnCameraReady() {
     TempKilledEnemiesCount = 0;
+    CharacterGunMovement->InitCharacterGunMovement(PlayerGunData, LimitCharacterRotation);
 }
 
 void Level::OnEnemyKilled() {
@@ -73,6 +80,8 @@ void Level::OnLevelWin() {
     save.KillsCount = SaturatingAdd(save.KillsCount, kills);
     save.SaveAll();
 }
+
+void Level::OnTargetRemove(TargetToShoot&) {}
 
 void Level::OnLevelLose() {
     gameStateController().GameLose();

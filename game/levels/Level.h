@@ -3,11 +3,19 @@
 // takes when it is loaded, started, made live, won or lost. A level is a template of a whole
 // play area; a restart instantiates a fresh copy, so counters always start from the template.
 
+#include <vector>
+
 #include "core/GameConstants.h"
+#include "core/GunData.h"
+#include "engine/Asset.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace game {
+
+class Aim;
+class CharacterGunMovement;
+class TargetToShoot;
 
 class Level : public engine::Component {
     GUNWALE_COMPONENT(Level)
@@ -16,6 +24,7 @@ class Level : public engine::Component {
     engine::Handle<engine::Node> CharacterTarget;
     engine::Handle<engine::SceneObject> LevelPrewievCamera;
     engine::Handle<engine::SceneObject> LevelGameCamera;
+    engine::Handle<game::CharacterGunMovement> CharacterGunMovement;
     float EnemyShootDistance = 0;
     int WinKilledEnemiesCount = 0;
     int EnemyHealth = 0;
@@ -24,6 +33,13 @@ class Level : public engine::Component {
     int tempKilledEnemies = 0;
     bool isSpawnEnemies = false;
     bool isLevelStarted = false;
+    // Live targets in the order they registered; an entry may stand more than once, and a
+    // removal takes out the first. Filled at run time, never from content.
+    std::vector<engine::Handle<TargetToShoot>> TargetsToShoot;
+    // The gun the player fires once the camera is ready, until a weapon shop chooses it.
+    engine::AssetRef<game::GunData> PlayerGunData;
+    // The level's target picker, started with the level; levels without one leave it empty.
+    engine::Handle<game::Aim> Aim;
 
     void DeclareFields(engine::Fields& f) override;
     void DeclareOperations(engine::Operations& ops) override;
@@ -35,6 +51,8 @@ class Level : public engine::Component {
     virtual void OnCameraReady();
     virtual void OnLevelWin();
     virtual void OnLevelLose();
+    // A registered target being destroyed, told before it leaves TargetsToShoot.
+    virtual void OnTargetRemove(TargetToShoot& _target);
     virtual void OnEnemyKilled();
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "player/CharacterGunMovement.h"
 #include "shooting/BulletPool.h"
 #include "shooting/CharacterGunShooting.h"
 
@@ -52,9 +53,12 @@ TEST_F(ShippedGame, TheShippedGameShowsItsMenuAndPlayGoesLive) {
 TEST_F(ShippedGame, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {
     LaunchShipped();
     PlayUntilLive();
-    engine::SceneObject* gunObject = level().object().FindChild("PlayerBoat/Model/Gun");
+    engine::SceneObject* gunObject =
+        level().object().FindChild("PlayerBoat/Model/Gun/Swivel/Rifle");
     ASSERT_NE(gunObject, nullptr);
     auto& gun = *gunObject->GetComponent<game::CharacterGunShooting>();
+    // Fired by hand: the gun control would stop a gun the finger does not hold.
+    level().CharacterGunMovement->SetEnabled(false);
     const Vec3 muzzle = gun.BulletSpawnPos->Position();
     const Vec3 ahead = muzzle + gun.BulletSpawnPos->Forward() * 30.0f;
 

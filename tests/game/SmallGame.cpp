@@ -93,10 +93,12 @@ std::string LevelTemplate(const LevelSpec& level) {
            std::to_string(level.killGoal) + R"(,
     "CharacterHealth": )" +
            std::to_string(level.characterHealth) + R"(,
-    "LevelPrewievCamera": "PreviewCamera", "LevelGameCamera": "GameCamera"}}],
+    "LevelPrewievCamera": "PreviewCamera", "LevelGameCamera": "GameCamera")" +
+           (level.levelFields.empty() ? "" : ", " + level.levelFields) + R"(}}],
   "children": [
     {"name": "PreviewCamera", "components": [{"type": "VirtualCamera", "fields": {"priority": 20}}]},
-    {"name": "GameCamera", "components": [{"type": "VirtualCamera", "fields": {"priority": 10}}]}
+    {"name": "GameCamera", "components": [{"type": "VirtualCamera", "fields": {"priority": 10}}]})" +
+           (level.children.empty() ? "" : ", " + level.children) + R"(
   ]
 }})";
 }
@@ -108,7 +110,8 @@ std::string Config(const GameSpec& spec) {
   "ClassicLevelReward": )" +
            std::to_string(spec.classicLevelReward) + R"(,
   "BossLevelReward": )" +
-           std::to_string(spec.bossLevelReward) + "}}";
+           std::to_string(spec.bossLevelReward) +
+           (spec.configFields.empty() ? "" : ", " + spec.configFields) + "}}";
 }
 
 }  // namespace
@@ -120,6 +123,12 @@ engine::ContentSource SmallGameContent(const GameSpec& spec) {
     for (const LevelSpec& level : spec.levels)
         source.Add("templates/" + level.name + ".json", LevelTemplate(level));
     source.Add("assets/GameConfig.json", Config(spec));
+    if (!spec.assets.empty()) {
+        std::string assets;
+        for (const std::string& asset : spec.assets)
+            assets += (assets.empty() ? "[" : ", ") + asset;
+        source.Add("assets/More.json", assets + "]");
+    }
     return source;
 }
 

@@ -18,6 +18,10 @@ struct LevelSpec {
     game::GameConstants::LevelTypes type = game::GameConstants::LevelTypes::classic;
     int killGoal = 3;
     int characterHealth = 0;  // 0 leaves the game's default
+    // More of the level, as JSON written into its template: members of the Level's fields
+    // ("\"Aim\": \"Aim\"") and objects appended to its children.
+    std::string levelFields;
+    std::string children;
 };
 
 // The tuning and the levels, in play order.
@@ -27,6 +31,9 @@ struct GameSpec {
     int bossLevelReward = 0;
     float blendTime = 1;  // the main camera's blend to the game camera
     std::vector<LevelSpec> levels = {{"First"}};
+    // More GameConfig fields as JSON members, and more assets as JSON objects.
+    std::string configFields;
+    std::vector<std::string> assets;
 };
 
 // The content folder of `spec`, in memory.

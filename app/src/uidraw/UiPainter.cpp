@@ -27,13 +27,6 @@ const T* Shown(const engine::SceneObject& object) {
     return component && component->Enabled() ? component : nullptr;
 }
 
-const engine::Canvas* NearestCanvas(const engine::SceneObject& object) {
-    for (const engine::Node* node = &object.node(); node; node = node->Parent()) {
-        if (const auto* canvas = node->object().GetComponent<engine::Canvas>()) return canvas;
-    }
-    return nullptr;
-}
-
 // A toggle without an Image of its own is drawn in a light grey that reads on dark water.
 constexpr Color kDefaultToggleColor{0.9f, 0.9f, 0.9f, 1};
 
@@ -53,9 +46,9 @@ void UiPainter::Paint(const engine::Scene& scene, engine::Vec2 drawableSize, Qua
 void UiPainter::PaintObject(const engine::SceneObject& object, engine::Vec2 drawableSize,
                             QuadBatch& quads) {
     const auto* rect = object.GetComponent<engine::Rect>();
-    const auto* canvas = NearestCanvas(object);
+    const auto* canvas = engine::NearestCanvas(object);
     if (!rect || !canvas) return;
-    Target target{quads, FitCanvas(canvas->size, drawableSize), rect->ScreenRect()};
+    Target target{quads, engine::FitCanvas(canvas->size, drawableSize), rect->ScreenRect()};
     if (target.fit.scale == 0) return;
     const auto* image = Shown<engine::Image>(object);
     if (const auto* slider = Shown<engine::Slider>(object)) {

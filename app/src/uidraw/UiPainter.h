@@ -13,8 +13,8 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/CanvasFit.h"
 #include "engine/ui/Control.h"
-#include "uidraw/CanvasFit.h"
 #include "uidraw/FontFace.h"
 #include "uidraw/QuadBatch.h"
 #include "uidraw/TextLayout.h"
@@ -49,7 +49,7 @@ public:
 private:
     struct Target {
         QuadBatch& quads;
-        CanvasFit fit;
+        engine::CanvasFit fit;
         engine::PixelRect area;  // canvas pixels
     };
 

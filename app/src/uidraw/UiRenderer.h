@@ -3,8 +3,8 @@
 // current OpenGL 3.3 core context for its whole life: construction builds the shaders and the
 // atlas of glyphs and icons, destruction frees them.
 //
-// Each canvas is scaled to fit whole inside the drawable and centred (CanvasFit.h); a pointer
-// in drawable pixels goes through CanvasFit::ToCanvas before the UI's hit testing.
+// Each canvas is scaled to fit whole inside the drawable and centred (engine/ui/CanvasFit.h); a
+// pointer in drawable pixels goes through CanvasFit::ToCanvas before the UI's hit testing.
 
 #include <filesystem>
 #include <memory>

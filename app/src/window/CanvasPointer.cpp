@@ -3,7 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "uidraw/CanvasFit.h"
+#include "engine/ui/CanvasFit.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ engine::FrameInput CanvasPointer::TakeFrame() {
     engine::FrameInput frame = device_.TakeFrame();
     const engine::Canvas* canvas = FindCanvas();
     if (!canvas) return frame;  // nothing to fit into: points stay as they are
-    const CanvasFit fit = FitCanvas(canvas->size, drawable_());
+    const engine::CanvasFit fit = engine::FitCanvas(canvas->size, drawable_());
     frame.pointer = fit.ToCanvas(frame.pointer);
     for (engine::PointerEvent& event : frame.events)
         event.point = fit.ToCanvas(event.point);

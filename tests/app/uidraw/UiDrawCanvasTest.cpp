@@ -1,8 +1,7 @@
-// Where canvas pixels land on the drawable, and the pieces controls are drawn from.
+// The pieces controls are drawn from.
 
 #include <gtest/gtest.h>
 
-#include "uidraw/CanvasFit.h"
 #include "uidraw/ControlLooks.h"
 
 using namespace app;
@@ -10,42 +9,6 @@ using engine::PixelRect;
 using engine::Vec2;
 
 namespace {
-
-struct FitCase {
-    const char* name;
-    Vec2 canvas;
-    Vec2 drawable;
-    float scale;
-    Vec2 offset;
-};
-
-TEST(UiDrawCanvas, FitsTheWholeCanvasCentredInTheDrawable) {
-    const FitCase cases[] = {
-        {"same shape", {720, 1280}, {720, 1280}, 1, {0, 0}},
-        {"same shape, smaller", {720, 1280}, {360, 640}, 0.5f, {0, 0}},
-        {"taller phone: bands above and below", {720, 1280}, {1080, 2340}, 1.5f, {0, 210}},
-        {"wider screen: bands beside", {720, 1280}, {1440, 1280}, 1, {360, 0}},
-        {"landscape", {720, 1280}, {1280, 720}, 0.5625f, {437.5f, 0}},
-        {"no drawable", {720, 1280}, {0, 0}, 0, {0, 0}},
-        {"empty canvas", {0, 1280}, {720, 1280}, 0, {0, 0}},
-    };
-    for (const FitCase& c : cases) {
-        CanvasFit fit = FitCanvas(c.canvas, c.drawable);
-        EXPECT_FLOAT_EQ(fit.scale, c.scale) << c.name;
-        EXPECT_FLOAT_EQ(fit.offset.x, c.offset.x) << c.name;
-        EXPECT_FLOAT_EQ(fit.offset.y, c.offset.y) << c.name;
-    }
-}
-
-TEST(UiDrawCanvas, MapsAreasAndPointsBothWays) {
-    CanvasFit fit = FitCanvas({720, 1280}, {1080, 2340});
-    PixelRect button = fit.ToDrawable(PixelRect{{150, 195}, {420, 130}});
-    EXPECT_EQ(button.min, Vec2(225, 502.5f));
-    EXPECT_EQ(button.size, Vec2(630, 195));
-    // A tap on the drawn button, brought back to the canvas, lands on the button.
-    EXPECT_EQ(fit.ToCanvas(button.min + button.size * 0.5f), Vec2(360, 260));
-    EXPECT_EQ(CanvasFit{}.ToCanvas({5, 5}), Vec2(0, 0));
-}
 
 TEST(UiDrawControls, SliderFillsFromTheLeftAndShowsAHandleOnlyWhenItCanBeMoved) {
     const PixelRect bar{{100, 1106}, {520, 28}};

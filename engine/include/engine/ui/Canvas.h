@@ -16,4 +16,8 @@ class Canvas : public Component {
     void DeclareFields(Fields& f) override { f("size", size); }
 };
 
+// The canvas a UI object is placed on: the one on itself or its nearest parent; nullptr for an
+// object under no canvas.
+const Canvas* NearestCanvas(const SceneObject& object);
+
 }  // namespace engine

@@ -6,26 +6,27 @@
 // pixels with the origin at the bottom-left corner, as GL and the UI model do.
 //
 // The pointer must go through ToCanvas before it reaches the UI's hit testing, or presses
-// would miss what is drawn.
+// would miss what is drawn; a world point projected for the UI goes the same way
+// (CanvasProjection.h).
 
 #include "engine/Math.h"
 #include "engine/ui/Rect.h"
 
-namespace app {
+namespace engine {
 
 struct CanvasFit {
     float scale = 0;
-    engine::Vec2 offset{0, 0};
+    Vec2 offset{0, 0};
 
-    engine::Vec2 ToDrawable(engine::Vec2 canvasPoint) const { return offset + canvasPoint * scale; }
-    engine::PixelRect ToDrawable(const engine::PixelRect& canvasArea) const {
+    Vec2 ToDrawable(Vec2 canvasPoint) const { return offset + canvasPoint * scale; }
+    PixelRect ToDrawable(const PixelRect& canvasArea) const {
         return {ToDrawable(canvasArea.min), canvasArea.size * scale};
     }
     // The inverse; a canvas that fits nowhere (scale 0) maps every point to its origin.
-    engine::Vec2 ToCanvas(engine::Vec2 drawablePoint) const;
+    Vec2 ToCanvas(Vec2 drawablePoint) const;
 };
 
 // An empty canvas or drawable gives scale 0: nothing of the canvas is drawn.
-CanvasFit FitCanvas(engine::Vec2 canvasSize, engine::Vec2 drawableSize);
+CanvasFit FitCanvas(Vec2 canvasSize, Vec2 drawableSize);
 
-}  // namespace app
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The aim's search: one pass over a thousand registered targets, each projected onto the
+// screen, in the shipped level with the finger down.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "AllocationCounter.h"
+#include "core/GameContent.h"
+#include "core/GameStateController.h"
+#include "engine/Haptics.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/ShapeRenderer.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+#include "player/Aim.h"
+#include "player/TargetToShoot.h"
+#include "ui/UIController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTargets = 1000;
+
+void BM_AimPass(benchmark::State& state) {
+    const fs::path data =
+        fs::temp_directory_path() / ("gunwale-bench-aim-" + std::to_string(::getpid()));
+    {
+        engine::Scene scene;
+        scene.AddSystem(engine::PreferenceStore::Open(data));
+        scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
+        engine::LoadedContent loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
+        if (!loaded.content) {
+            state.SkipWithError("the shipped content has problems");
+            return;
+        }
+        loaded.content->InstantiateScene(scene);
+        game::GameStateController& hub = *game::GameStateController::GameStateControllerInstance;
+        hub.UIController->StartGameButton();
+        game::Level& level = *hub.LevelController->CurrentLevel;
+        // Spread over a wide field ahead of the boat: some inside the rectangle, most not,
+        // some too far or too near to be the nearest.
+        for (int i = 0; i < kTargets; ++i) {
+            engine::SceneObject& object = scene.CreateObject("target", &level.object());
+            object.node().SetPosition({scene.random().Range(-60.0f, 60.0f),
+                                       scene.random().Range(0.0f, 20.0f),
+                                       scene.random().Range(10.0f, 200.0f)});
+            object.AddComponent<engine::ShapeRenderer>();
+            object.AddComponent<game::TargetToShoot>();
+        }
+        engine::FrameInput held;
+        held.pointerDown = true;
+        held.pointer = {360, 700};
+        held.events.push_back({engine::PointerAction::Press, held.pointer});
+        engine::Input::For(scene).Submit(held);
+        for (int i = 0; i < 10; ++i)
+            scene.Frame(0.02f);  // registered, seen, finger down
+
+        game::Aim& aim = *level.Aim;
+        const size_t before = bench::HeapAllocations();
+        for (auto _ : state) {
+            aim.CheckTargetPass();
+            benchmark::DoNotOptimize(aim.AimTarget);
+        }
+        state.counters["allocations_per_pass"] =
+            static_cast<double>(bench::HeapAllocations() - before) /
+            static_cast<double>(state.iterations());
+        state.counters["targets"] = static_cast<double>(level.TargetsToShoot.size());
+        state.counters["picked"] = aim.AimTarget ? 1 : 0;
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_AimPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
