@@ -6,9 +6,7 @@
 #include <string>
 
 #include "core/GameContent.h"
-#include "core/GameTypes.h"
 #include "engine/Scene.h"
-#include "engine/content/Content.h"
 
 namespace {
 
@@ -52,11 +50,9 @@ void BM_LoadWideTemplate(benchmark::State& state) {
     engine::ContentSource source;
     source.Add("scene.json", R"({"root": {"name": "Main"}})");
     source.Add("templates/Wide.json", wide);
-    engine::ContentTypes types;
-    game::RegisterGameTypes(types);
     for (auto _ : state) {
         engine::Scene scene;
-        engine::LoadedContent loaded = engine::LoadContent(source, types, scene);
+        engine::LoadedContent loaded = game::LoadGameContent(source, scene);
         benchmark::DoNotOptimize(loaded.content.get());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));

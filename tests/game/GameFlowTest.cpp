@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "GameFixture.h"
 #include "core/GameContent.h"
 #include "engine/Log.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/Files.h"
+#include "support/GameFixture.h"
 #include "ui/GameScreen.h"
 #include "ui/UIController.h"
 

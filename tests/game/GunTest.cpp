@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "GameFixture.h"
 #include "engine/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "shooting/Bullet.h"
@@ -12,6 +11,7 @@
 #include "shooting/CharacterGunShooting.h"
 #include "shooting/EnemyGunShooting.h"
 #include "shooting/MultiMuzzleCharacterGunShooting.h"
+#include "support/GameFixture.h"
 
 using namespace game_fixture;
 using engine::Vec3;

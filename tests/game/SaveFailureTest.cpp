@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "GameFixture.h"
 #include "core/GameConfig.h"
 #include "engine/Log.h"
 #include "levels/LevelReward.h"
+#include "support/GameFixture.h"
 
 using namespace game_fixture;
 using game::GameConstants;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "core/GameConfig.h"
 #include "core/GunData.h"
 #include "enemies/ObjectCollision.h"
@@ -18,6 +17,7 @@
 #include "player/CharacterGunMovement.h"
 #include "shooting/BulletPool.h"
 #include "shooting/CharacterGunShooting.h"
+#include "support/GameFixture.h"
 
 using namespace game_fixture;
 using engine::Vec3;

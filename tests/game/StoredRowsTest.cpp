@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "GameFixture.h"
 #include "engine/Log.h"
+#include "support/GameFixture.h"
 
 using namespace game_fixture;
 

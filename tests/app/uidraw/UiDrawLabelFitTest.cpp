@@ -10,7 +10,7 @@
 
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
+#include "support/GameFixture.h"
 #include "uidraw/FontFace.h"
 #include "uidraw/TextLayout.h"
 

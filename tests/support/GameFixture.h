@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "SmallGame.h"
 #include "core/GameStateController.h"
 #include "core/SaveLoadContorller.h"
 #include "engine/Haptics.h"
@@ -17,6 +16,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "support/SmallGame.h"
 #include "support/TempFolder.h"
 
 namespace game_fixture {

@@ -1,4 +1,4 @@
-#include "SmallGame.h"
+#include "support/SmallGame.h"
 
 #include "core/GameConstants.h"
 
