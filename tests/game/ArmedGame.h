@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "GameFixture.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/ShapeRenderer.h"
@@ -13,6 +12,7 @@
 #include "player/CharacterGunMovement.h"
 #include "player/TargetToShoot.h"
 #include "shooting/CharacterGunShooting.h"
+#include "support/GameFixture.h"
 
 namespace armed_game {
 
