@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "StepPoses.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -10,6 +12,11 @@ namespace {
 Vec3 SafeDivide(Vec3 value, Vec3 by) {
     auto part = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
     return {part(value.x, by.x), part(value.y, by.y), part(value.z, by.z)};
+}
+
+Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+    return glm::translate(Mat4(1), position) * glm::mat4_cast(rotation) *
+           glm::scale(Mat4(1), scale);
 }
 }  // namespace
 
@@ -70,8 +77,7 @@ void Node::SetLocalScale(Vec3 scale) {
 
 void Node::UpdateWorld() const {
     if (!worldDirty_) return;
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
+    Mat4 local = PoseMatrix(localPosition_, localRotation_, localScale_);
     if (parent_) {
         localToWorld_ = parent_->LocalToWorld() * local;
         worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
@@ -163,6 +169,8 @@ void Node::MoveUnder(Node* parent, bool keepWorld) {
     Vec3 scale = LossyScale();
     Detach();
     AttachTo(parent);
+    // Local values under two parents do not blend into anything that was ever there.
+    if (poseSlot_ >= 0) ResetInterpolation();
     if (!keepWorld) return;
     SetPositionAndRotation(position, rotation);
     if (!parent) {
@@ -173,6 +181,58 @@ void Node::MoveUnder(Node* parent, bool keepWorld) {
     // at a local scale of one; the parent's own lossy scale is on the parent's axes.
     SetLocalScale({1, 1, 1});
     SetLocalScale(SafeDivide(scale, LossyScale()));
+}
+
+// ---- drawing between physics steps ----------------------------------------------------------
+
+void Node::SetInterpolated(bool interpolated) {
+    if (interpolated == interpolated_) return;
+    interpolated_ = interpolated;
+    if (object_->IsTemplate()) return;  // templates never step; their copies take the flag
+    Scene& scene = object_->scene();
+    if (interpolated) {
+        scene.stepPoses_->Add(*this, scene.time().inPhysicsStep);
+    } else {
+        scene.stepPoses_->Remove(*this);
+    }
+}
+
+void Node::ResetInterpolation() {
+    if (poseSlot_ < 0) return;
+    Scene& scene = object_->scene();
+    scene.stepPoses_->Reset(*this, scene.time().inPhysicsStep);
+}
+
+const Node* Node::NearestBlended() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->poseSlot_ >= 0) return node;
+    }
+    return nullptr;
+}
+
+Mat4 Node::DrawnToWorld() const {
+    const Node* blended = NearestBlended();
+    if (!blended) return LocalToWorld();
+    // Below the blended node the tree is drawn as it stands: its local matrices down to here.
+    Mat4 below(1);
+    for (const Node* node = this; node != blended; node = node->parent_)
+        below = PoseMatrix(node->localPosition_, node->localRotation_, node->localScale_) * below;
+    const Scene& scene = object_->scene();
+    detail::LocalPose pose = scene.stepPoses_->Drawn(*blended, scene.time().physicsAlpha);
+    Mat4 above = blended->parent_ ? blended->parent_->DrawnToWorld() : Mat4(1);
+    return above * PoseMatrix(pose.position, pose.rotation, pose.scale) * below;
+}
+
+Quat Node::DrawnRotation() const {
+    const Node* blended = NearestBlended();
+    if (!blended) return Rotation();
+    Quat below = IdentityRotation();
+    for (const Node* node = this; node != blended; node = node->parent_)
+        below = node->localRotation_ * below;
+    const Scene& scene = object_->scene();
+    detail::LocalPose pose = scene.stepPoses_->Drawn(*blended, scene.time().physicsAlpha);
+    Quat above = blended->parent_ ? blended->parent_->DrawnRotation() : IdentityRotation();
+    return glm::normalize(above * pose.rotation * below);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "StepPoses.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -69,7 +70,8 @@ Node* detail::NodeOf(SceneObject* object) {
 Scene::Scene()
     : sceneId_(ClaimSceneId(this)),
       objects_(std::make_unique<detail::SlotTable<SceneObject>>(sceneId_)),
-      components_(std::make_unique<detail::SlotTable<Component>>(sceneId_)) {}
+      components_(std::make_unique<detail::SlotTable<Component>>(sceneId_)),
+      stepPoses_(std::make_unique<detail::StepPoses>()) {}
 
 Scene::~Scene() {
     // Live objects leave as they would at the end of a frame; templates never ran.
@@ -328,6 +330,8 @@ void Scene::Frame(float realSeconds) {
         physicsAccumulator_ -= step;
         PhysicsStep();
     }
+    time_.physicsAlpha =
+        step > 0 ? std::clamp(static_cast<float>(physicsAccumulator_ / step), 0.0f, 1.0f) : 0;
 
     RunPendingStarts();
     Dispatch(kFrame);
@@ -345,6 +349,7 @@ void Scene::Frame(float realSeconds) {
 }
 
 void Scene::PhysicsStep() {
+    stepPoses_->BeforeStep();
     time_.inPhysicsStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     ++time_.physicsStepCount;
@@ -354,6 +359,7 @@ void Scene::PhysicsStep() {
                 [this](SceneSystem& s) { s.OnPhysicsAdvance(*this, time_.fixedDeltaTime); });
     routines_.ResumePhysicsStep();
     time_.inPhysicsStep = false;
+    stepPoses_->AfterStep();
 }
 
 void Scene::RunPendingStarts() {
@@ -486,6 +492,7 @@ void Scene::DestroyTree(SceneObject& object, bool runHooks) {
     // can join either again, so only the handles remain to retire.
     for (auto& component : object.components_)
         components_->Erase(component->id_);
+    if (object.node_.poseSlot_ >= 0) stepPoses_->Remove(object.node_);
     objects_->Erase(object.id_);
     --objectCount_;
     delete &object;

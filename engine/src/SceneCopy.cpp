@@ -52,6 +52,7 @@ SceneObject& Scene::Copy(const SceneObject& original, SceneObject* parent, bool 
         to.node_.SetLocalPosition(from.node_.LocalPosition());
         to.node_.SetLocalRotation(from.node_.LocalRotation());
         to.node_.SetLocalScale(from.node_.LocalScale());
+        to.node_.SetInterpolated(from.node_.IsInterpolated());
         map.AddObject(from.id_, to.id_);
         for (const auto& component : from.components_) {
             std::unique_ptr<Component> made = component->Type().create();

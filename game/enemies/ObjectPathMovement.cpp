@@ -24,7 +24,16 @@ void ObjectPathMovement::InitMovement(game::Path& _path) {
     indexTargetWaypoint = 0;
     isPathEnd = false;
     Path = _path;
+    DrawBetweenSteps(*ObjectTR);
+    DrawBetweenSteps(*MeshTR);
     StartRoutine(MoveState());
+}
+
+void ObjectPathMovement::DrawBetweenSteps(engine::Node& node) {
+    // It moves only in physics steps, so in slow motion it would be drawn in jumps. The journey
+    // starts here: whatever placed the object just now was not motion.
+    node.SetInterpolated(true);
+    node.ResetInterpolation();
 }
 
 engine::Routine ObjectPathMovement::MoveState() {

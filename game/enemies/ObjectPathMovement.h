@@ -1,7 +1,8 @@
 #pragma once
 // Steers an object from waypoint to waypoint of a path, one step per physics step. The base
 // of enemy transports, the boss ship and its torpedoes; used as is for the player's boat on
-// island levels. Speeds are per physics step, not per second.
+// island levels. Speeds are per physics step, not per second. What it moves is drawn
+// interpolated between physics steps.
 
 #include "engine/Component.h"
 
@@ -34,6 +35,7 @@ class ObjectPathMovement : public engine::Component {
     virtual void OnPathEnd();
 
 private:
+    static void DrawBetweenSteps(engine::Node& node);
     engine::Routine MoveState();
     void CheckWeypoint();
 };

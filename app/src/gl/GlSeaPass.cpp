@@ -93,7 +93,7 @@ void GlSeaPass::Draw(const GlView& view, const engine::SeaSurface& sea) {
     program_.Use();
     program_.Set("uViewProjection", view.viewProjection);
     SetLighting(program_, view);
-    program_.Set("uCenter", sea.node().Position());
+    program_.Set("uCenter", sea.node().DrawnPosition());
     program_.Set("uSize", sea.size);
     // The same wrap HeightAt applies, so both agree on where the crests are.
     program_.Set("uSeconds", float(std::fmod(view.seconds, 3600.0)));

@@ -77,7 +77,7 @@ void GlShapePass::Draw(const GlView& view,
     for (const auto& handle : all) {
         const engine::ShapeRenderer* renderer = handle.Get();
         if (!renderer || !renderer->IsVisible()) continue;
-        engine::Mat4 model = glm::scale(renderer->node().LocalToWorld(), renderer->size);
+        engine::Mat4 model = glm::scale(renderer->node().DrawnToWorld(), renderer->size);
         kinds_[size_t(renderer->shape)]->batch.push_back({model, renderer->color});
     }
 

@@ -43,8 +43,8 @@ vec3 Fogged(vec3 color, vec3 world) {
 GlView MakeView(const engine::Camera& camera, float aspect) {
     GlView v;
     const engine::Node& node = camera.node();
-    engine::Quat rotation = node.Rotation();
-    v.eye = node.Position();
+    engine::Quat rotation = node.DrawnRotation();
+    v.eye = node.DrawnPosition();
     v.right = rotation * engine::axis::Right;
     v.up = rotation * engine::axis::Up;
     engine::Mat4 toEye =

@@ -1,7 +1,16 @@
 #pragma once
 // A scene object's placement: local position, rotation and scale under a parent node. World
 // values are derived from the parents and cached until something above changes.
+//
+// What is drawn can differ from where a node is. Physics steps come at a fixed rate of game
+// time, so in slow motion, or when frames come faster than steps, a node moved only by
+// physics steps would stand still for some frames and then jump. An interpolated node is drawn
+// between the poses its last step started and ended with, as far along as the frame is
+// towards the next step (Time::physicsAlpha), which trails the simulation by less than one
+// step. Everything under it is drawn with it. Only drawing, the cameras and what they see read
+// drawn poses; the simulation never does.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -9,6 +18,9 @@
 namespace engine {
 
 class SceneObject;
+namespace detail {
+class StepPoses;
+}
 
 enum class Space { Self, World };
 
@@ -79,14 +91,32 @@ public:
         return glm::inverse(Rotation()) * worldDirection;
     }
 
+    // Drawing between physics steps. For nodes that physics steps move; a node moved by a
+    // frame hook or a routine outside the steps is drawn where it is until the next step, so
+    // a teleport never smears. Copies of an interpolated node are interpolated.
+    void SetInterpolated(bool interpolated);
+    bool IsInterpolated() const { return interpolated_; }
+    // Drawn where it is now until the next physics step has moved it: for a teleport inside a
+    // physics step, which looks like motion otherwise.
+    void ResetInterpolation();
+
+    // Where the node is drawn this frame. With no interpolated node at or above it, exactly
+    // the world values above.
+    Mat4 DrawnToWorld() const;
+    Vec3 DrawnPosition() const { return Vec3(DrawnToWorld()[3]); }
+    Quat DrawnRotation() const;
+
 private:
     friend class Scene;
+    friend class detail::StepPoses;
 
     void MarkWorldDirty();
     void UpdateWorld() const;
     void AttachTo(Node* parent);
     void Detach();
     void MoveUnder(Node* parent, bool keepWorld);
+    // This node or the closest one above it that is blended between steps, or nullptr.
+    const Node* NearestBlended() const;
 
     SceneObject* object_;
     Node* parent_ = nullptr;
@@ -102,6 +132,10 @@ private:
     mutable Quat worldRotation_ = IdentityRotation();
     mutable Vec3 lossyScale_{1, 1, 1};
     mutable bool worldDirty_ = true;
+
+    bool interpolated_ = false;
+    // This node's entry in the scene's StepPoses; -1 for none (not interpolated, or a template).
+    int32_t poseSlot_ = -1;
 };
 
 }  // namespace engine

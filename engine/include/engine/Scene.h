@@ -31,7 +31,8 @@ class SceneObject;
 namespace detail {
 template <class T>
 class SlotTable;
-}
+class StepPoses;
+}  // namespace detail
 
 class Scene {
 public:
@@ -146,6 +147,8 @@ private:
     Random random_;
     RoutineScheduler routines_;
     double physicsAccumulator_ = 0;
+    // Poses of the interpolated nodes around the last physics step.
+    std::unique_ptr<detail::StepPoses> stepPoses_;
 };
 
 }  // namespace engine

@@ -20,6 +20,10 @@ struct Time {
     uint64_t frameCount = 0;
     uint64_t physicsStepCount = 0;
     bool inPhysicsStep = false;
+    // How far this frame is from the last physics step towards the next, in [0, 1): the
+    // fraction of a step left over once the frame's steps have run. Nodes are drawn this far
+    // between their poses around the last step.
+    float physicsAlpha = 0;
 
     float TimeScale() const { return timeScale_; }
     // Scales game time; 0 pauses physics steps and seconds waits. Negative values read as 0.

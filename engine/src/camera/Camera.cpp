@@ -18,8 +18,9 @@ void Camera::DeclareFields(Fields& f) {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
-    // Rotation and position only: a scaled camera object must not stretch the view.
-    Vec3 view = glm::inverse(node().Rotation()) * (world - node().Position());
+    // Rotation and position only: a scaled camera object must not stretch the view. From where
+    // the camera is drawn, so a point lands where the player sees it.
+    Vec3 view = glm::inverse(node().DrawnRotation()) * (world - node().DrawnPosition());
     float depth = std::abs(view.z) < kMinDepth ? std::copysign(kMinDepth, view.z) : view.z;
     float halfHeight = screenSize.y * 0.5f;
     float tanHalfFov = std::tan(glm::radians(fieldOfView) * 0.5f);

@@ -14,7 +14,9 @@ void VirtualCamera::DeclareFields(Fields& f) {
 }
 
 CameraPose VirtualCamera::Pose() const {
-    return {node().Position(), node().Rotation(), fieldOfView, noiseAmplitudeGain,
+    // Where the node is drawn: a camera riding an interpolated boat moves as smoothly as the
+    // boat the player sees.
+    return {node().DrawnPosition(), node().DrawnRotation(), fieldOfView, noiseAmplitudeGain,
             noiseFrequencyGain};
 }
 

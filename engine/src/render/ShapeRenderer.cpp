@@ -13,9 +13,9 @@ void ShapeRenderer::DeclareFields(Fields& f) {
 }
 
 BoundingSphere ShapeRenderer::WorldBounds() const {
-    // Every shape fits the box of `size`; the box's corners under the node's world matrix
+    // Every shape fits the box of `size`; the box's corners under the node's drawn matrix
     // bound it. Column lengths carry the scale of the node and all its parents.
-    const Mat4& world = node().LocalToWorld();
+    const Mat4 world = node().DrawnToWorld();
     Vec3 extents = glm::abs(size) * 0.5f;
     if (shape == Shape::Plane) extents.y = 0;
     Vec3 half{glm::length(Vec3(world[0])) * extents.x, glm::length(Vec3(world[1])) * extents.y,

@@ -18,9 +18,10 @@ float PastSide(float sideways, float along, float halfAngle) {
 }  // namespace
 
 bool SphereInView(const Camera& camera, const BoundingSphere& bounds, float aspect) {
-    // Rotation and position only, as WorldToScreenPoint does: camera scale never warps view.
+    // Rotation and position of the drawn camera only, as WorldToScreenPoint does: camera scale
+    // never warps view.
     const Node& eye = camera.node();
-    Vec3 view = glm::inverse(eye.Rotation()) * (bounds.center - eye.Position());
+    Vec3 view = glm::inverse(eye.DrawnRotation()) * (bounds.center - eye.DrawnPosition());
     float r = bounds.radius;
     if (view.z + r < camera.nearClip || view.z - r > camera.farClip) return false;
     float halfHeight = glm::radians(camera.fieldOfView) * 0.5f;

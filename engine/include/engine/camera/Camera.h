@@ -17,7 +17,8 @@ class Camera : public Component {
     void DeclareFields(Fields& f) override;
 
     // Where a world point lands on a screen of `screenSize` pixels, counted from the bottom-left
-    // corner; z is its distance along the view axis. A point behind the camera has z < 0 and
+    // corner, seen from where the camera is drawn (Node::DrawnToWorld); z is its distance along
+    // the view axis. A point behind the camera has z < 0 and
     // its x and y come out mirrored, as the perspective divide leaves them.
     Vec3 WorldToScreenPoint(Vec3 world, Vec2 screenSize) const;
     // Between the clip planes and inside the screen's edges.

@@ -19,7 +19,7 @@ class VirtualCamera : public Component {
 
     void DeclareFields(Fields& f) override;
 
-    // This camera's node and lens as the brain would show them.
+    // This camera's node, where it is drawn, and its lens, as the brain would show them.
     CameraPose Pose() const;
 
 protected:

@@ -36,8 +36,8 @@ class ShapeRenderer : public Component {
 
     void DeclareFields(Fields& f) override;
 
-    // A sphere around the shape in the world, never smaller than the shape however the node
-    // turns; what visibility tests against the camera's view.
+    // A sphere around the shape where it is drawn, never smaller than the shape however the
+    // node turns; what visibility tests against the camera's view.
     BoundingSphere WorldBounds() const;
     // Whether the main camera saw the bounds at the last visibility pass. A renderer that is
     // not live is never visible.
