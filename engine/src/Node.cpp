@@ -13,12 +13,9 @@ Vec3 SafeDivide(Vec3 value, Vec3 by) {
     auto part = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
     return {part(value.x, by.x), part(value.y, by.y), part(value.z, by.z)};
 }
-
-Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
-    return glm::translate(Mat4(1), position) * glm::mat4_cast(rotation) *
-           glm::scale(Mat4(1), scale);
-}
 }  // namespace
+
+using detail::PoseMatrix;
 
 int Node::SiblingIndex() const {
     if (!parent_) return object_->scene().RootIndex(*object_);
@@ -217,10 +214,9 @@ Mat4 Node::DrawnToWorld() const {
     Mat4 below(1);
     for (const Node* node = this; node != blended; node = node->parent_)
         below = PoseMatrix(node->localPosition_, node->localRotation_, node->localScale_) * below;
-    const Scene& scene = object_->scene();
-    detail::LocalPose pose = scene.stepPoses_->Drawn(*blended, scene.time().physicsAlpha);
+    Mat4 drawn = object_->scene().stepPoses_->DrawnMatrix(*blended);
     Mat4 above = blended->parent_ ? blended->parent_->DrawnToWorld() : Mat4(1);
-    return above * PoseMatrix(pose.position, pose.rotation, pose.scale) * below;
+    return above * drawn * below;
 }
 
 Quat Node::DrawnRotation() const {
@@ -229,10 +225,9 @@ Quat Node::DrawnRotation() const {
     Quat below = IdentityRotation();
     for (const Node* node = this; node != blended; node = node->parent_)
         below = node->localRotation_ * below;
-    const Scene& scene = object_->scene();
-    detail::LocalPose pose = scene.stepPoses_->Drawn(*blended, scene.time().physicsAlpha);
+    Quat drawn = object_->scene().stepPoses_->DrawnRotation(*blended);
     Quat above = blended->parent_ ? blended->parent_->DrawnRotation() : IdentityRotation();
-    return glm::normalize(above * pose.rotation * below);
+    return glm::normalize(above * drawn * below);
 }
 
 }  // namespace engine

@@ -332,6 +332,7 @@ void Scene::Frame(float realSeconds) {
     }
     time_.physicsAlpha =
         step > 0 ? std::clamp(static_cast<float>(physicsAccumulator_ / step), 0.0f, 1.0f) : 0;
+    stepPoses_->BlendFor(time_.physicsAlpha);
 
     RunPendingStarts();
     Dispatch(kFrame);

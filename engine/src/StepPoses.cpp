@@ -8,15 +8,23 @@ LocalPose LocalPoseOf(const Node& node) {
     return {node.LocalPosition(), node.LocalRotation(), node.LocalScale()};
 }
 
+namespace {
+// Position and scale mix linearly, the rotation turns the short way round at an even rate.
 LocalPose Blend(const LocalPose& from, const LocalPose& to, float t) {
     return {glm::mix(from.position, to.position, t), Slerp(from.rotation, to.rotation, t),
             glm::mix(from.scale, to.scale, t)};
+}
+}  // namespace
+
+Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+    return glm::translate(Mat4(1), position) * glm::mat4_cast(rotation) *
+           glm::scale(Mat4(1), scale);
 }
 
 void StepPoses::Add(Node& node, bool inPhysicsStep) {
     node.poseSlot_ = static_cast<int>(entries_.size());
     LocalPose now = LocalPoseOf(node);
-    entries_.push_back({&node, now, now, inPhysicsStep});
+    entries_.push_back({&node, now, now, inPhysicsStep, {}, {}});
 }
 
 void StepPoses::Remove(Node& node) {
@@ -47,12 +55,31 @@ void StepPoses::AfterStep() {
     }
 }
 
-LocalPose StepPoses::Drawn(const Node& node, float alpha) const {
+void StepPoses::BlendFor(float alpha) {
+    for (Entry& entry : entries_) {
+        if (entry.before == entry.after) continue;
+        LocalPose pose = Blend(entry.before, entry.after, alpha);
+        entry.blendedMatrix = PoseMatrix(pose.position, pose.rotation, pose.scale);
+        entry.blendedRotation = pose.rotation;
+    }
+}
+
+const StepPoses::Entry* StepPoses::Blending(const Node& node) const {
     const Entry& entry = entries_[static_cast<size_t>(node.poseSlot_)];
-    LocalPose now = LocalPoseOf(node);
     // Moved by a frame hook or a routine since the step: a teleport, not motion to smooth.
-    if (now != entry.after || entry.before == entry.after) return now;
-    return Blend(entry.before, entry.after, alpha);
+    // Inside a step every entry's `before` is where it stands, so nothing blends there either.
+    if (entry.before == entry.after || LocalPoseOf(node) != entry.after) return nullptr;
+    return &entry;
+}
+
+Mat4 StepPoses::DrawnMatrix(const Node& node) const {
+    if (const Entry* entry = Blending(node)) return entry->blendedMatrix;
+    return PoseMatrix(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+}
+
+Quat StepPoses::DrawnRotation(const Node& node) const {
+    if (const Entry* entry = Blending(node)) return entry->blendedRotation;
+    return node.LocalRotation();
 }
 
 }  // namespace engine::detail

@@ -21,8 +21,8 @@ struct LocalPose {
 };
 
 LocalPose LocalPoseOf(const Node& node);
-// Position and scale mix linearly, the rotation turns the short way round at an even rate.
-LocalPose Blend(const LocalPose& from, const LocalPose& to, float t);
+// Scale, then rotation, then position.
+Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale);
 
 class StepPoses {
 public:
@@ -35,10 +35,15 @@ public:
 
     void BeforeStep();
     void AfterStep();
+    // Once a frame, after its steps: the blends for this frame's drawing, so that every node
+    // drawn under an interpolated one shares a single blend.
+    void BlendFor(float alpha);
 
-    // The local pose `node` is drawn at: `alpha` of the way from before the last step to after
-    // it, or where the node stands if anything moved it since that step ended.
-    LocalPose Drawn(const Node& node, float alpha) const;
+    // The local matrix and rotation `node` is drawn with: the blend of this frame between
+    // before and after the last step, or where the node stands if anything moved it since
+    // that step ended.
+    Mat4 DrawnMatrix(const Node& node) const;
+    Quat DrawnRotation(const Node& node) const;
 
     size_t Count() const { return entries_.size(); }
 
@@ -48,7 +53,13 @@ private:
         LocalPose before;
         LocalPose after;
         bool standing;  // the step under way ends with no motion to blend
+        Mat4 blendedMatrix{1};
+        Quat blendedRotation = IdentityRotation();
     };
+    // The entry of a node that is drawn blended now, or nullptr: one that stands still or
+    // moved since the step is drawn where it is.
+    const Entry* Blending(const Node& node) const;
+
     std::vector<Entry> entries_;
 };
 

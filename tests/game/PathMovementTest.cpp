@@ -130,6 +130,24 @@ TEST(PathMovement, SpeedIsPerPhysicsStepSoTimeScaleSlowsIt) {
     EXPECT_NEAR(route.boat.node().Position().z, -19 + 5, 1e-3f);
 }
 
+TEST(PathMovement, WhatItMovesIsDrawnBetweenPhysicsSteps) {
+    Route route({{0, 0, 0}, {0, 0, 1000}});
+    route.boat.node().SetPosition({0, 0, -20});
+    route.mover.InitMovement(route.path);  // the first step: to z -19
+    EXPECT_TRUE(route.boat.node().IsInterpolated());
+    EXPECT_TRUE(route.hull.node().IsInterpolated());
+    route.scene.time().SetTimeScale(0.5f);
+    // Frames of half a step of game time: every other one takes a step, the ones between are
+    // drawn half way.
+    route.scene.Frame(kStep);
+    route.scene.Frame(kStep);  // a step: to z -18
+    route.scene.Frame(kStep);
+    ASSERT_NEAR(route.scene.time().physicsAlpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(route.boat.node().Position().z, -18, 1e-4f);
+    EXPECT_NEAR(route.boat.node().DrawnPosition().z, -18.5f, 1e-4f);
+    EXPECT_NEAR(route.hull.node().DrawnPosition().z, -18.5f, 1e-4f) << "carried by the boat";
+}
+
 TEST(PathMovement, InitMovementRestartsAnEndedOrRunningObjectOnTheNewPath) {
     Route route({{0, 0, 0}, {0, 0, 10}});
     route.mover.InitMovement(route.path);

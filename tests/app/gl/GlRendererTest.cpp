@@ -41,7 +41,7 @@ protected:
 
     // One frame of a camera at the origin looking along +z, with whatever `setup` adds;
     // returns what the window shows.
-    app::Image Draw(const Staging& stage, bool overlay = false) {
+    app::Image Draw(const Staging& stage, bool overlay = false, float seconds = 1.0f / 60.0f) {
         Scene scene;
         RenderWorld::For(scene);
         DebugLines::For(scene).SetEnabled(true);
@@ -50,7 +50,7 @@ protected:
         scene.AddSystem(std::move(renderer));
         scene.CreateObject("Eye").AddComponent<Camera>();
         stage(scene);
-        scene.Frame(1.0f / 60.0f);
+        scene.Frame(seconds);
         return app::ReadFramebuffer(window_->DrawableWidth(), window_->DrawableHeight());
     }
 
@@ -97,7 +97,39 @@ void LinesAhead(Scene& scene) {
     scene.CreateObject("Route").AddComponent<LineAcross>();
 }
 
+// Moves four to the right each physics step.
+class StepRight : public Component {
+    GUNWALE_COMPONENT(StepRight)
+protected:
+    void OnPhysicsStep() override { node().Translate({4, 0, 0}, Space::World); }
+};
+
+// In slow motion, a box that one physics step carried from two left of the middle to two
+// right of it, out of the middle either way; the frame drawn next is half way to the next step.
+constexpr float kHalfStepInSlowMotion = Time::kFixedDeltaTime;
+Staging BoxSteppedAcross(bool interpolated) {
+    return [interpolated](Scene& scene) {
+        scene.time().SetTimeScale(0.5f);
+        ShapeAhead(Shape::Box)(scene);
+        SceneObject& box = *scene.Find("Thing");
+        box.node().SetPosition(kAhead - Vec3(2, 0, 0));
+        box.node().SetInterpolated(interpolated);
+        box.AddComponent<StepRight>();
+        scene.Frame(2 * Time::kFixedDeltaTime);  // one step of game time
+    };
+}
+
 }  // namespace
+
+TEST_F(GlRendererTest, AnInterpolatedShapeIsDrawnBetweenItsPhysicsSteps) {
+    const app::Image empty = Draw([](Scene&) {});
+    const int cx = empty.width / 2, cy = empty.height / 2;
+    app::Image smooth = Draw(BoxSteppedAcross(true), false, kHalfStepInSlowMotion);
+    EXPECT_NE(smooth.Pixel(cx, cy), empty.Pixel(cx, cy)) << "half way: in the middle";
+    app::Image stepped = Draw(BoxSteppedAcross(false), false, kHalfStepInSlowMotion);
+    EXPECT_EQ(stepped.Pixel(cx, cy), empty.Pixel(cx, cy)) << "where it is: right of the middle";
+    EXPECT_FALSE(stepped.IsUniform());
+}
 
 TEST_F(GlRendererTest, WhatStandsAheadCoversTheMiddleOfTheScreenAndLeavesTheSky) {
     const app::Image empty = Draw([](Scene&) {});
