@@ -8,7 +8,8 @@
 // between the poses its last step started and ended with, as far along as the frame is
 // towards the next step (Time::physicsAlpha), which trails the simulation by less than one
 // step. Everything under it is drawn with it. Only drawing, the cameras and what they see read
-// drawn poses; the simulation never does.
+// drawn poses; the simulation never does. Inside a physics step no frame is being drawn, and
+// drawn poses are where the nodes are.
 
 #include <cstdint>
 #include <vector>

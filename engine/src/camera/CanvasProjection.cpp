@@ -14,7 +14,7 @@ constexpr float kMinDepth = 1e-6f;
 }  // namespace
 
 CanvasProjection::CanvasProjection(const Camera& camera, Vec2 screenSize, Vec2 canvasSize)
-    : toView_(glm::inverse(camera.node().Rotation())), eye_(camera.node().Position()) {
+    : toView_(glm::inverse(camera.node().DrawnRotation())), eye_(camera.node().DrawnPosition()) {
     const CanvasFit fit = FitCanvas(canvasSize, screenSize);
     if (fit.scale <= 0) return;  // nothing of the canvas is drawn: every point lands on its origin
     // The camera's screen centre, seen from the canvas; the vertical field of view spans the

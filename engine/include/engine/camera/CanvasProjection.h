@@ -4,8 +4,9 @@
 // Headless runs use the same screen size the render world keeps, so a test or a bot sees a
 // target exactly where a player would.
 //
-// Built once for a pass over many points: the camera's pose and lens are read at
-// construction, so a projection outlives neither a camera move nor a new screen size.
+// Built once for a pass over many points: the camera's pose (where it is drawn, as
+// Camera::WorldToScreenPoint reads it) and lens are read at construction, so a projection
+// outlives neither a camera move nor a new screen size.
 
 #include "engine/Math.h"
 
