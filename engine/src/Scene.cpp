@@ -107,16 +107,20 @@ void Scene::Call(Component& component, const char* hookName, Hook&& hook) {
 
 template <class Step>
 void Scene::CallSystems(const char* stepName, Step&& step) {
-    // By index: a step may add a system (the first camera to go live adds the rig).
+    // By index: a step may add a system (the first camera to go live adds the rig). One
+    // added behind the running system takes its turn in this step, one added ahead of it
+    // (an earlier phase) in the next.
     for (size_t i = 0; i < systems_.size(); ++i) {
-        SceneSystem& system = *systems_[i];
+        SceneSystem* system = systems_[i].get();
         try {
-            step(system);
+            step(*system);
         } catch (const std::exception& error) {
             Log::Error(stepName, " of a scene system threw: ", error.what());
         } catch (...) {
             Log::Error(stepName, " of a scene system threw an exception of unknown type");
         }
+        while (systems_[i].get() != system)
+            ++i;
     }
 }
 
@@ -309,7 +313,11 @@ void Scene::CompactDispatchLists() {
 // ---- the frame ------------------------------------------------------------------------------
 
 void Scene::AddSystem(std::unique_ptr<SceneSystem> system) {
-    systems_.push_back(std::move(system));
+    // After every system of its phase or an earlier one: phase order, then order of adding.
+    const SystemPhase phase = system->Phase();
+    auto after = std::find_if(systems_.begin(), systems_.end(),
+                              [phase](const auto& added) { return added->Phase() > phase; });
+    systems_.insert(after, std::move(system));
 }
 
 void Scene::Frame(float realSeconds) {

@@ -22,6 +22,7 @@ class GlSkyPass;
 
 class GlRenderer : public engine::SceneSystem {
 public:
+    engine::SystemPhase Phase() const override { return engine::SystemPhase::Rendering; }
     // Throws std::runtime_error when a shader does not build.
     explicit GlRenderer(bool debugOverlay = false);
     ~GlRenderer() override;

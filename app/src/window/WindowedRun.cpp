@@ -50,8 +50,8 @@ struct Front {
     std::unique_ptr<CanvasPointer> pointer;
 };
 
-// Systems go in before the content starts: the rig first, then the render world that reads
-// the camera where the rig put it, then the renderer that draws what the world saw.
+// Systems go in before the content starts; their phases run the rig, then the render world
+// that reads the camera where the rig put it, then the renderer that draws what it saw.
 void AddRenderSystems(GameSession& session, const Options& options, Front& front) {
     engine::Scene& scene = session.scene;
     engine::CameraRig::For(scene);

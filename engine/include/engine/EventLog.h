@@ -18,6 +18,7 @@ class Scene;
 
 class EventLog : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Services; }
     static EventLog& For(Scene& scene);
 
     explicit EventLog(const Scene& scene) : scene_(&scene) {}

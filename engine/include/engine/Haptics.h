@@ -18,6 +18,7 @@ std::string_view HapticPatternName(HapticPattern pattern);
 
 class Haptics : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Services; }
     // `enabled` is the player's setting: false means the device stays still.
     virtual void Play(HapticPattern pattern, bool enabled) = 0;
 };

@@ -73,6 +73,7 @@ public:
     SceneObject* Find(std::string_view path) const;
     size_t ObjectCount() const { return objectCount_; }
 
+    // Systems take their turns in the order of their phases (SceneSystem.h).
     void AddSystem(std::unique_ptr<SceneSystem> system);
     template <class T>
     T* GetSystem() const {

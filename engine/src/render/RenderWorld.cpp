@@ -7,7 +7,6 @@
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/camera/CameraRig.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SeaSurface.h"
 #include "engine/render/ShapeRenderer.h"
@@ -50,8 +49,6 @@ bool IsBrainCamera(const Camera* camera) {
 
 RenderWorld& RenderWorld::For(Scene& scene) {
     if (auto* world = scene.GetSystem<RenderWorld>()) return *world;
-    // The visibility pass reads the camera where the rig puts it, so the rig goes first.
-    CameraRig::For(scene);
     auto world = std::make_unique<RenderWorld>();
     RenderWorld& added = *world;
     scene.AddSystem(std::move(world));

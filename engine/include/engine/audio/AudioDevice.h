@@ -27,6 +27,7 @@ struct VoiceStart {
 
 class AudioDevice : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Services; }
     // Starts the clip from its beginning; 0 when the device cannot play it.
     virtual VoiceId StartVoice(const VoiceStart& start) = 0;
     virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;

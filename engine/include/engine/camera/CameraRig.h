@@ -4,8 +4,8 @@
 // list, not a search of the scene.
 //
 // A scene has at most one rig. The first brain or virtual camera to go live adds it (For), so
-// content needs no extra setup. A scene that wants the rig to run before other systems that
-// read the camera (visibility, rendering) adds it first itself, before loading content.
+// content needs no extra setup; its phase, Cameras, runs it before the systems that read the
+// camera (visibility, rendering) whenever it is added.
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +21,7 @@ class VirtualCamera;
 
 class CameraRig : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Cameras; }
     // The scene's rig, added on first use.
     static CameraRig& For(Scene& scene);
 

@@ -22,6 +22,7 @@ class UiPointer;
 
 class Input : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Input; }
     // "Mouse X" and "Mouse Y" read the pointer's motion in pixels times this.
     static constexpr float kDragAxisScale = 0.1f;
 

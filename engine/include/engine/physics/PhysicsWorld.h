@@ -40,6 +40,7 @@ inline constexpr float kUnlimitedRay = std::numeric_limits<float>::infinity();
 
 class PhysicsWorld : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Physics; }
     // The scene's world, added on first use.
     static PhysicsWorld& For(Scene& scene);
 

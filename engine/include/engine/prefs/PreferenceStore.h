@@ -46,6 +46,7 @@ namespace engine {
 
 class PreferenceStore : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Services; }
     // Opens <folder>/prefs.sqlite, creating the folder and the file as needed and setting an
     // unreadable file aside (see above). Throws std::runtime_error naming the path when the
     // folder cannot be created or the file cannot be opened for reading and writing.

@@ -15,6 +15,7 @@ class Scene;
 
 class DebugLines : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Rendering; }
     struct Line {
         Vec3 from;
         Vec3 to;

@@ -9,9 +9,8 @@
 // OnBecameVisible or OnBecameInvisible, once. Renderers start invisible; one that stops being
 // live while visible turns invisible at the next pass.
 //
-// The pass reads the camera where the rig left it this frame, so the world must run after
-// the CameraRig: For() adds the rig first when the scene has none. A scene adding systems
-// itself adds the rig before the world.
+// The pass reads the camera where the rig left it this frame: the world's phase, Visibility,
+// comes after the rig's.
 
 #include <vector>
 
@@ -32,6 +31,7 @@ class SkyGradient;
 
 class RenderWorld : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Visibility; }
     // The scene's world, added on first use (after the camera rig).
     static RenderWorld& For(Scene& scene);
 

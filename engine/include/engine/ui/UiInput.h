@@ -22,6 +22,7 @@ Control* HitTest(const Scene& scene, Vec2 screenPoint);
 
 class UiPointer : public SceneSystem {
 public:
+    SystemPhase Phase() const override { return SystemPhase::Input; }
     // The scene's pointer, added to it if it has none.
     static UiPointer& Of(Scene& scene);
 
