@@ -2,18 +2,13 @@
 // screen, in the shipped level with the finger down.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <stdexcept>
 
 #include "AllocationCounter.h"
-#include "core/GameContent.h"
-#include "core/GameStateController.h"
-#include "engine/Haptics.h"
-#include "engine/Scene.h"
+#include "ShippedGame.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/ShapeRenderer.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
@@ -23,24 +18,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kTargets = 1000;
 
 void BM_AimPass(benchmark::State& state) {
-    const fs::path data =
-        fs::temp_directory_path() / ("gunwale-bench-aim-" + std::to_string(::getpid()));
-    {
-        engine::Scene scene;
-        scene.AddSystem(engine::PreferenceStore::Open(data));
-        scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-        engine::LoadedContent loaded = game::LoadGameContent(GUNWALE_CONTENT_DIR, scene);
-        if (!loaded.content) {
-            state.SkipWithError("the shipped content has problems");
-            return;
-        }
-        loaded.content->InstantiateScene(scene);
-        game::GameStateController& hub = *game::GameStateController::GameStateControllerInstance;
+    try {
+        bench::ShippedGame shipped;
+        engine::Scene& scene = shipped.scene();
+        game::GameStateController& hub = shipped.hub();
         hub.UIController->StartGameButton();
         game::Level& level = *hub.LevelController->CurrentLevel;
         // Spread over a wide field ahead of the boat: some inside the rectangle, most not,
@@ -72,8 +56,9 @@ void BM_AimPass(benchmark::State& state) {
             static_cast<double>(state.iterations());
         state.counters["targets"] = static_cast<double>(level.TargetsToShoot.size());
         state.counters["picked"] = aim.AimTarget ? 1 : 0;
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
     }
-    fs::remove_all(data);
 }
 BENCHMARK(BM_AimPass)->Unit(benchmark::kMicrosecond);
 
