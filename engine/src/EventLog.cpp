@@ -39,11 +39,13 @@ EventLog::~EventLog() {
     }
 }
 
-void EventLog::Record(std::string_view event) {
+void EventLog::Record(const GameEvent& event) {
     std::string line = std::to_string(scene_->time().frameCount);
     line += ": ";
-    line += event;
-    for (size_t i = line.size() - event.size(); i < line.size(); ++i) {
+    const size_t start = line.size();
+    line += event.ToLine();
+    // Values are escaped; a name or key with a line break must not split the line either.
+    for (size_t i = start; i < line.size(); ++i) {
         if (line[i] == '\n' || line[i] == '\r') line[i] = ' ';
     }
     hash_ = HashIn(HashIn(hash_, line), "\n");

@@ -2,6 +2,7 @@
 
 #include "core/SaveLoadContorller.h"
 #include "engine/EventLog.h"
+#include "engine/GameEvent.h"
 #include "engine/Haptics.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -60,13 +61,30 @@ void GameStateController::DisableAllPools() {
     BulletPool->DisableBulletPool();
 }
 
-void GameStateController::RecordEvent(const std::string& event) {
+void GameStateController::RecordEvent(const engine::GameEvent& event) {
     if (auto* log = scene().GetSystem<engine::EventLog>()) log->Record(event);
 }
 
+engine::GameEvent GameStateController::LevelEvent(std::string name, int levelNumber) const {
+    engine::GameEvent event(std::move(name));
+    event.Add("game_mode", LevelTypeName(LevelController->CurrentLevel->LevelType))
+        .Add("levels_in_a_row", LevelController->CompleteLevelsCount)
+        .Add("level_number", levelNumber);
+    return event;
+}
+
+engine::GameEvent GameStateController::LevelFinishEvent(const char* result, int levelNumber) const {
+    engine::GameEvent event("level_finish");
+    event.Add("result", result)
+        .Add("game_mode", LevelTypeName(LevelController->CurrentLevel->LevelType))
+        .Add("levels_in_a_row", LevelController->CompleteLevelsCount)
+        .Add("time_spent_on_lvl", LevelController->OnLevelTime)
+        .Add("level_number", levelNumber);
+    return event;
+}
+
 void GameStateController::StartGame() {
-    RecordEvent("level start " + std::to_string(SaveLoadContorller->CurrentLevel) + " " +
-                std::string(LevelTypeName(LevelController->CurrentLevel->LevelType)));
+    RecordEvent(LevelEvent("level_start", SaveLoadContorller->CurrentLevel + 1));
     LevelController->OnLevelStart();
     StartRoutine(CameraReadyDelay());
     isGameStart = true;
@@ -82,7 +100,7 @@ void GameStateController::OnCameraReady() {
     gameScreen.UpdateEnemiesCount(0, 0);
     gameScreen.DisableAllCounters();
     LevelController->CurrentLevel->OnCameraReady();
-    RecordEvent("level live");
+    RecordEvent(LevelEvent("level_live", SaveLoadContorller->CurrentLevel + 1));
 }
 
 void GameStateController::GameWin() {
@@ -95,7 +113,8 @@ void GameStateController::GameWin() {
     PlayHaptic(engine::HapticPattern::Success);
     LevelController->CompleteLevelsCount += 1;
     LevelController->StopAllRoutines();
-    RecordEvent("win, next level " + std::to_string(SaveLoadContorller->CurrentLevel));
+    // The saved index has already moved on: it is the 1-based number of the level won.
+    RecordEvent(LevelFinishEvent("win", SaveLoadContorller->CurrentLevel));
     engine::Log::Info("Win");
 }
 
@@ -106,7 +125,8 @@ void GameStateController::GameLose() {
     isGameStart = false;
     PlayHaptic(engine::HapticPattern::Failure);
     LevelController->StopAllRoutines();
-    RecordEvent("loss");
+    // The saved index has not moved: the level played is one further, counted from 1.
+    RecordEvent(LevelFinishEvent("lose", SaveLoadContorller->CurrentLevel + 1));
     engine::Log::Info("Lose");
 }
 

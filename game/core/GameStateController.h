@@ -12,6 +12,7 @@
 namespace engine {
 class Camera;
 class CameraBrain;
+class GameEvent;
 enum class HapticPattern;
 }  // namespace engine
 
@@ -47,8 +48,8 @@ class GameStateController : public engine::Component {
     void GameWin();
     void GameLose();
     void UpdateUI();
-    // One line in the event log, when the run keeps one (replays compare them).
-    void RecordEvent(const std::string& event);
+    // Into the event log, when the run keeps one (replays compare its lines).
+    void RecordEvent(const engine::GameEvent& event);
 
 protected:
     void OnCreated() override;
@@ -59,6 +60,10 @@ private:
     // Returns every pooled object, so a fresh load starts with nothing in flight.
     void DisableAllPools();
     void PlayHaptic(engine::HapticPattern pattern);
+    // "level_start" and "level_live": the level's mode, the wins in a row and its number.
+    engine::GameEvent LevelEvent(std::string name, int levelNumber) const;
+    // "level_finish": the result, then the level's mode, wins in a row, time and number.
+    engine::GameEvent LevelFinishEvent(const char* result, int levelNumber) const;
 };
 
 // The hub's single instance, as every component of the game reaches it.

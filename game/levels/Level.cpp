@@ -5,6 +5,7 @@
 #include "core/GameStateController.h"
 #include "core/SaturatingMath.h"
 #include "core/SaveLoadContorller.h"
+#include "engine/GameEvent.h"
 #include "engine/SceneObject.h"
 #include "levels/LevelController.h"
 #include "levels/LevelReward.h"
@@ -60,8 +61,9 @@ void Level::OnCameraReady() {
 void Level::OnEnemyKilled() {
     if (gameStateController().isGameEnd) return;
     TempKilledEnemiesCount += 1;
-    gameStateController().RecordEvent("kill " + std::to_string(TempKilledEnemiesCount) + " of " +
-                                      std::to_string(WinKilledEnemiesCount));
+    gameStateController().RecordEvent(engine::GameEvent("enemy_killed")
+                                          .Add("killed", TempKilledEnemiesCount)
+                                          .Add("to_win", WinKilledEnemiesCount));
     if (TempKilledEnemiesCount >= WinKilledEnemiesCount) OnLevelWin();
 }
 

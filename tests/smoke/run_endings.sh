@@ -37,7 +37,7 @@ for mode in headless windowed; do
         dir="$work/$mode-$signal"
         interrupt "$signal" "$wait" "$dir" "${args[@]}" --replay "$here/tap-start.replay" \
             --event-log "$dir/events.log"
-        grep -q "level live" "$dir/events.log" || fail "$dir: the event log was not flushed"
+        grep -q "level_live" "$dir/events.log" || fail "$dir: the event log was not flushed"
     done
     # A recording cut by a signal ends on a whole frame: it replays to the same events.
     dir="$work/$mode-record"

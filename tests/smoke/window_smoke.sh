@@ -20,6 +20,6 @@ run --replay "$here/tap-start.replay" --screenshot "$work/level.png" \
 
 "$game" --headless --replay "$here/tap-start.replay" --event-log "$work/headless.log" \
     --data-dir "$work/headless-data" 2>>"$work/game.log"
-grep -q "level start" "$work/headless.log" || { echo "the replay did not start the level"; exit 1; }
+grep -q "level_start" "$work/headless.log" || { echo "the replay did not start the level"; exit 1; }
 diff "$work/headless.log" "$work/windowed.log"
 echo "window smoke: menu and level differ; headless and windowed replays agree"

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameEvent.h"
 #include "engine/SceneSystem.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ public:
     explicit EventLog(const Scene& scene) : scene_(&scene) {}
     ~EventLog() override;
 
-    // Appends "FRAME: event". Line breaks inside `event` become spaces: one event, one line.
-    void Record(std::string_view event);
+    // Appends "FRAME: " and the event's line (GameEvent::ToLine); one event, one line.
+    void Record(const GameEvent& event);
     const std::vector<std::string>& Lines() const { return lines_; }
     // 64-bit FNV-1a over every line, each followed by '\n': the same on every machine.
     uint64_t Hash() const { return hash_; }

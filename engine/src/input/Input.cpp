@@ -9,7 +9,6 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/UiInput.h"
-#include "input/NumberText.h"
 
 namespace engine {
 
@@ -19,13 +18,10 @@ namespace {
 void LogUiPress(Scene& scene, Vec2 point, const Control* control) {
     EventLog* log = scene.GetSystem<EventLog>();
     if (!log || !control) return;
-    std::string line = "ui press ";
-    detail::AppendFloat(line, point.x);
-    line += ' ';
-    detail::AppendFloat(line, point.y);
-    line += " -> ";
-    line += control->object().Path();
-    log->Record(line);
+    log->Record(GameEvent("ui_press")
+                    .Add("x", point.x)
+                    .Add("y", point.y)
+                    .Add("control", control->object().Path()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "GameSession.h"
 #include "core/GameStateController.h"
 #include "engine/EventLog.h"
+#include "engine/GameEvent.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
@@ -54,9 +55,11 @@ void RecordFingerprint(engine::Scene& scene) {
     uint64_t hash = 14695981039346656037ull;
     for (const engine::SceneObject* root : scene.Roots())
         hash = Fingerprint(*root, hash);
-    std::ostringstream line;
-    line << "scene " << scene.ObjectCount() << " objects, fingerprint " << std::hex << hash;
-    engine::EventLog::For(scene).Record(line.str());
+    std::ostringstream fingerprint;
+    fingerprint << std::hex << hash;
+    engine::EventLog::For(scene).Record(engine::GameEvent("scene")
+                                            .Add("objects", scene.ObjectCount())
+                                            .Add("fingerprint", fingerprint.str()));
 }
 
 Vec2 CentreOf(engine::Scene& scene, const char* path) {
@@ -120,7 +123,8 @@ TEST(ReplayDeterminism, ARecordedGameReplaysToTheSameEventLog) {
     const Played replayed = Play(replaying, false);
 
     ASSERT_TRUE(recorded.started) << "the scripted tap missed the Start button";
-    EXPECT_THAT(recorded.lines, Contains(::testing::EndsWith(std::string(" -> ") + kStartButton)));
+    EXPECT_THAT(recorded.lines,
+                Contains(::testing::EndsWith(std::string("control=\"") + kStartButton + "\"")));
     EXPECT_EQ(replayed.lines, recorded.lines);
     EXPECT_EQ(replayed.hash, recorded.hash);
 }

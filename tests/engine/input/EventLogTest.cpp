@@ -19,11 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-uint64_t HashOf(const std::vector<std::string>& events) {
+uint64_t HashOf(const std::vector<std::string>& names) {
     Scene scene;
     EventLog& log = EventLog::For(scene);
-    for (const std::string& event : events)
-        log.Record(event);
+    for (const std::string& name : names)
+        log.Record(GameEvent(name));
     return log.Hash();
 }
 
@@ -33,17 +33,18 @@ TEST(EventLog, PrefixesEachLineWithItsFrame) {
     Scene scene;
     EventLog& log = EventLog::For(scene);
     EXPECT_EQ(&EventLog::For(scene), &log);
-    log.Record("level start 1");
+    log.Record(GameEvent("level_start").Add("level_number", 1));
     scene.Frame(0.02f);
     scene.Frame(0.02f);
-    log.Record("kill Boat\nwith a line break");
-    EXPECT_THAT(log.Lines(), ElementsAre("0: level start 1", "2: kill Boat with a line break"));
+    log.Record(GameEvent("kill\nBoat").Add("note", "with a\nline break"));
+    EXPECT_THAT(log.Lines(), ElementsAre("0: level_start level_number=1",
+                                         "2: kill Boat note=\"with a\\nline break\""));
 }
 
 TEST(EventLog, HashIsStableAndTellsLogsApart) {
     // Pinned: a log hashed on another machine or by a later build must give the same number.
     EXPECT_EQ(HashOf({}), 0xcbf29ce484222325ull);
-    EXPECT_EQ(HashOf({"level start 1", "win"}), 0x639452dc62073a32ull);
+    EXPECT_EQ(HashOf({"level_start", "level_finish"}), 0xc0186d6d0d141374ull);
 
     EXPECT_EQ(HashOf({"a", "b"}), HashOf({"a", "b"}));
     EXPECT_NE(HashOf({"a", "b"}), HashOf({"b", "a"}));
@@ -56,12 +57,12 @@ TEST(EventLog, WritesEveryLineToItsFile) {
     {
         Scene scene;
         EventLog& log = EventLog::For(scene);
-        log.Record("before the file");
+        log.Record(GameEvent("before_the_file"));
         log.ToFile(path);
         scene.Frame(0.02f);
-        log.Record("after it");
+        log.Record(GameEvent("after_it"));
     }  // the scene goes, and with it the log, flushing
-    EXPECT_EQ(support::ReadFile(path), "0: before the file\n1: after it\n");
+    EXPECT_EQ(support::ReadFile(path), "0: before_the_file\n1: after_it\n");
 }
 
 TEST(EventLog, AFileThatCannotBeCreatedIsNamed) {

@@ -211,7 +211,8 @@ TEST(InputUi, APressOnAControlIsTheUisUntilItsRelease) {
     EXPECT_TRUE(board.input.GetMouseButton(0));
     EXPECT_TRUE(board.input.GetMouseButtonDown(0));
     // Only presses that land on a control are events of the game.
-    EXPECT_THAT(board.log.Lines(), ElementsAre("1: ui press 600 1100 -> Canvas/Pad"));
+    EXPECT_THAT(board.log.Lines(),
+                ElementsAre(R"(1: ui_press x=600.0 y=1100.0 control="Canvas/Pad")"));
 }
 
 TEST(InputUi, ControlsReceiveAFramesEventsInOrder) {
