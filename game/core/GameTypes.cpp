@@ -20,6 +20,8 @@
 #include "player/Aim.h"
 #include "player/AimMovement.h"
 #include "player/CharacterGunMovement.h"
+#include "player/FingerRotation.h"
+#include "player/RotationHolder.h"
 #include "player/TargetToShoot.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
@@ -63,6 +65,8 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<TargetToShoot>();
     types.AddComponent<Aim>();
     types.AddComponent<AimMovement>();
+    types.AddComponent<FingerRotation>();
+    types.AddComponent<RotationHolder>();
     types.AddComponent<Bullet>();
     types.AddComponent<BulletPool>();
     types.AddComponent<GunShooting>();
