@@ -10,6 +10,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IndicatorRenderer.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,7 +48,8 @@ void RequireSet(const Owner& owner, std::initializer_list<std::pair<const char*,
 
 void CheckScreens(const UIController& ui, engine::ContentProblems& problems) {
     RequireSet(ui,
-               {{"MenuScreen", bool(ui.MenuScreen)},
+               {{"indicatorRenderer", bool(ui.indicatorRenderer)},
+                {"MenuScreen", bool(ui.MenuScreen)},
                 {"GameScreen", bool(ui.GameScreen)},
                 {"WinScreen", bool(ui.WinScreen)},
                 {"LoseScreen", bool(ui.LoseScreen)}},

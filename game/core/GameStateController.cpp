@@ -86,6 +86,7 @@ engine::GameEvent GameStateController::LevelFinishEvent(const char* result, int 
 void GameStateController::StartGame() {
     RecordEvent(LevelEvent("level_start", SaveLoadContorller->CurrentLevel + 1));
     LevelController->OnLevelStart();
+    UIController->OnGameStart();
     StartRoutine(CameraReadyDelay());
     isGameStart = true;
 }

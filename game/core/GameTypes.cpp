@@ -20,6 +20,7 @@
 #include "player/Aim.h"
 #include "player/AimMovement.h"
 #include "player/CharacterGunMovement.h"
+#include "player/EnemyIndicator.h"
 #include "player/FingerRotation.h"
 #include "player/RotationHolder.h"
 #include "player/TargetToShoot.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<TargetToShoot>();
     types.AddComponent<Aim>();
     types.AddComponent<AimMovement>();
+    types.AddComponent<EnemyIndicator>();
     types.AddComponent<FingerRotation>();
     types.AddComponent<RotationHolder>();
     types.AddComponent<Bullet>();

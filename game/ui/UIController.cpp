@@ -2,6 +2,7 @@
 
 #include "core/GameStateController.h"
 #include "engine/Scene.h"
+#include "engine/ui/IndicatorRenderer.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "ui/GameScreen.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void UIController::DeclareFields(engine::Fields& f) {
     f("shopCamera", shopCamera);
+    f("indicatorRenderer", indicatorRenderer);
     f("MenuScreen", MenuScreen);
     f("GameScreen", GameScreen);
     f("LoseScreen", LoseScreen);
@@ -31,6 +33,11 @@ void UIController::InitUI() {
     GameScreen->UpdateEnemiesCount(0, 0);
     MenuScreen->object().SetActive(true);
     MenuScreen->OpenScreen();
+    indicatorRenderer->SetVisible(false);
+}
+
+void UIController::OnGameStart() {
+    indicatorRenderer->SetVisible(true);
 }
 
 void UIController::OnGameEnd(bool isWin) {

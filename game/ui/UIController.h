@@ -4,6 +4,10 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class IndicatorRenderer;
+}
+
 namespace game {
 
 class GameScreen;
@@ -15,6 +19,8 @@ class UIController : public engine::Component {
     GUNWALE_COMPONENT(UIController)
 
     engine::Handle<engine::SceneObject> shopCamera;
+    // The screen markers of the targets: hidden in the menu, shown once play starts.
+    engine::Handle<engine::IndicatorRenderer> indicatorRenderer;
     engine::Handle<game::MenuScreen> MenuScreen;
     engine::Handle<game::GameScreen> GameScreen;
     engine::Handle<game::LoseScreen> LoseScreen;
@@ -24,6 +30,7 @@ class UIController : public engine::Component {
     void DeclareOperations(engine::Operations& ops) override;
 
     void InitUI();
+    void OnGameStart();
     void OnGameEnd(bool isWin);
     void OnUpdateUI();
     void StartGameButton();

@@ -9,6 +9,7 @@ namespace {
 // Every screen and label the game's UI code reaches, and nothing to look at.
 constexpr const char* kScreens = R"(
   {"name": "UI", "children": [
+    {"name": "Markers", "components": [{"type": "Canvas"}, {"type": "IndicatorRenderer"}]},
     {"name": "Menu", "components": [
       {"type": "MenuScreen", "fields": {"coinsCountText": "UI/Menu/Coins",
                                         "killsCountText": "UI/Menu/Kills"}}
@@ -68,7 +69,7 @@ std::string Scene(const GameSpec& spec) {
     {"type": "LevelController", "fields": {"Levels": [)" +
            levels + R"(]}},
     {"type": "UIController", "fields": {
-      "MenuScreen": "UI/Menu", "GameScreen": "UI/Game", "WinScreen": "UI/Win",
+      "indicatorRenderer": "UI/Markers", "MenuScreen": "UI/Menu", "GameScreen": "UI/Game", "WinScreen": "UI/Win",
       "LoseScreen": "UI/Lose"}},
     {"type": "GameStateController", "fields": {
       "MainCamera": "MainCamera", "MainCameraBrain": "MainCamera",

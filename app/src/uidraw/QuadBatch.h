@@ -33,6 +33,9 @@ public:
     // Nothing for an empty area or a fully transparent colour.
     void Add(uint32_t texture, const engine::PixelRect& area, const UvRect& uv,
              engine::Color color);
+    // A quad of `size` about `centre`, turned `degrees` counter-clockwise.
+    void AddTurned(uint32_t texture, engine::Vec2 centre, engine::Vec2 size, float degrees,
+                   const UvRect& uv, engine::Color color);
 
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
     const std::vector<QuadRun>& Runs() const { return runs_; }

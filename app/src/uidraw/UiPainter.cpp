@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/IndicatorRenderer.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -45,11 +46,15 @@ void UiPainter::Paint(const engine::Scene& scene, engine::Vec2 drawableSize, Qua
 
 void UiPainter::PaintObject(const engine::SceneObject& object, engine::Vec2 drawableSize,
                             QuadBatch& quads) {
-    const auto* rect = object.GetComponent<engine::Rect>();
     const auto* canvas = engine::NearestCanvas(object);
-    if (!rect || !canvas) return;
-    Target target{quads, engine::FitCanvas(canvas->size, drawableSize), rect->ScreenRect()};
-    if (target.fit.scale == 0) return;
+    if (!canvas) return;
+    const engine::CanvasFit fit = engine::FitCanvas(canvas->size, drawableSize);
+    if (fit.scale == 0) return;
+    if (const auto* markers = Shown<engine::IndicatorRenderer>(object))
+        PaintMarkers(*markers, fit, quads);
+    const auto* rect = object.GetComponent<engine::Rect>();
+    if (!rect) return;
+    Target target{quads, fit, rect->ScreenRect()};
     const auto* image = Shown<engine::Image>(object);
     if (const auto* slider = Shown<engine::Slider>(object)) {
         PaintSlider(*slider, image ? image->color : Color{}, target);
@@ -106,6 +111,17 @@ void UiPainter::PaintIcon(std::string_view name, const PixelRect& area, Color co
                           const Target& target) {
     if (const UvRect* uv = atlas_.Icon(name))
         target.quads.Add(kAtlasTexture, target.fit.ToDrawable(area), *uv, color);
+}
+
+void UiPainter::PaintMarkers(const engine::IndicatorRenderer& markers, const engine::CanvasFit& fit,
+                             QuadBatch& quads) {
+    markers.Layout(marks_);
+    for (const engine::IndicatorMark& mark : marks_) {
+        const std::optional<SpriteArt> art = sprites_(std::string(mark.sprite));
+        quads.AddTurned(art ? art->texture : kAtlasTexture, fit.ToDrawable(mark.centre),
+                        mark.size * fit.scale, mark.degrees, art ? art->uv : atlas_.White(),
+                        mark.color);
+    }
 }
 
 void UiPainter::PaintPlain(const PixelRect& area, Color color, const Target& target) {

@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/CanvasFit.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/IndicatorRenderer.h"
 #include "uidraw/FontFace.h"
 #include "uidraw/QuadBatch.h"
 #include "uidraw/TextLayout.h"
@@ -22,6 +23,7 @@
 
 namespace engine {
 class Image;
+class IndicatorRenderer;
 class Slider;
 class Text;
 class Toggle;
@@ -62,12 +64,17 @@ private:
     void PaintIcon(std::string_view name, const engine::PixelRect& area, engine::Color color,
                    const Target& target);
     void PaintPlain(const engine::PixelRect& area, engine::Color color, const Target& target);
+    // The screen markers of a renderer, laid out now, where the renderer's object is drawn.
+    void PaintMarkers(const engine::IndicatorRenderer& markers, const engine::CanvasFit& fit,
+                      QuadBatch& quads);
 
     const FontFace& font_;
     const UiAtlas& atlas_;
     SpriteSource sprites_;
     const engine::Control* pressed_ = nullptr;
-    std::vector<PlacedGlyph> glyphs_;  // kept between texts and frames to spare allocations
+    std::vector<PlacedGlyph> glyphs_;
+    std::vector<engine::IndicatorMark>
+        marks_;  // kept between texts and frames to spare allocations
 };
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/IndicatorRenderer.h"
+#include "engine/ui/OffScreenIndicator.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,8 @@ void RegisterUiTypes(ContentTypes& types) {
     types.AddComponent<Slider>();
     types.AddComponent<Toggle>();
     types.AddComponent<Button>();
+    types.AddComponent<IndicatorRenderer>();
+    types.AddComponent<OffScreenIndicator>();
 }
 
 }  // namespace engine
