@@ -10,9 +10,13 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/IndicatorRenderer.h"
+#include "engine/ui/OffScreenIndicator.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -125,6 +129,37 @@ TEST_F(UiDrawPainter, DrawsInTreeOrderWithTextOverItsImageScaledToTheDrawable) {
     }
     ExpectColorNear(quads[6].color, {0, 1, 0, 1}, "the later sibling comes last");
     EXPECT_EQ(batch.Runs().size(), 1u) << "all from the atlas: one draw call";
+}
+
+TEST_F(UiDrawPainter, AnEdgeMarkerIsDrawnTurnedTowardItsObject) {
+    engine::RenderWorld::For(scene);
+    scene.CreateObject("camera").AddComponent<engine::Camera>();
+    auto& markers =
+        scene.CreateObject("Markers", &canvas).AddComponent<engine::IndicatorRenderer>();
+    markers.edgeMargin = 40;
+    SceneObject& ship = scene.CreateObject("ship");
+    ship.node().SetPosition({100, 0, 20});  // far to the right of the view
+    auto& arrow = ship.AddComponent<engine::OffScreenIndicator>();
+    arrow.kind = engine::IndicatorKind::OffScreen;
+    arrow.sprite = "arrow";
+    arrow.size = {40, 60};
+    arrow.color = {1, 0, 0, 1};
+    arrow.AttachTo(markers);
+    arrow.Init();
+    scene.Frame(1.0f / 60);  // the render world finds its camera
+
+    Paint();
+    EXPECT_EQ(asked, std::vector<std::string>{"arrow"});
+    ASSERT_EQ(batch.Vertices().size(), 6u);
+    const UiVertex& bottomLeft = batch.Vertices()[0];
+    const UiVertex& topRight = batch.Vertices()[2];
+    const UiVertex& topLeft = batch.Vertices()[5];
+    // On the right edge, 40 canvas pixels in, at mid height, on a half-size drawable.
+    EXPECT_NEAR((bottomLeft.x + topRight.x) / 2, 340, 0.01f);
+    EXPECT_NEAR((bottomLeft.y + topRight.y) / 2, 320, 0.01f);
+    // The icon's up runs to the right: its top edge lies 30 drawable pixels right of its bottom.
+    EXPECT_NEAR(topLeft.x - bottomLeft.x, 30, 0.01f);
+    EXPECT_NEAR(topLeft.y - bottomLeft.y, 0, 0.01f);
 }
 
 TEST_F(UiDrawPainter, HiddenScreensObjectsAndComponentsDrawNothing) {
