@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "player/CharacterGunMovement.h"
+#include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
 #include "shooting/CharacterGunShooting.h"
 #include "support/GameFixture.h"
@@ -69,14 +70,19 @@ TEST_F(ShippedGame, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {
     hull.EntityType = GameConstants::EntityTypes::enemy;
     hull.health = 100;
 
+    const auto& bullets = hub().BulletPool->Pool;
+    const size_t placed = bullets.size();
     gun.StartShooting(ahead);
     RunSeconds(1.0f);
     gun.StopShooting();
     RunSeconds(0.5f);  // let the last bullets arrive
-    const int shots = static_cast<int>(hub().BulletPool->Pool.size());
+    int shots = 0;     // a bullet stays busy for five seconds, hit or not
+    for (const auto& bullet : bullets)
+        shots += bullet->object().ActiveInHierarchy() ? 1 : 0;
     ASSERT_GT(shots, 2);
     EXPECT_EQ(hull.health, 100 - shots * gun.GunData->BulletDamage)
         << "every bullet hits once, none passes through";
+    EXPECT_EQ(bullets.size(), placed) << "the first shots take placed bullets, copying none";
 }
 
 TEST_F(ShippedGame, WinningWalksTheShippedLevelListAndWrapsToTheFirst) {
