@@ -6,44 +6,11 @@
 
 namespace engine {
 
-std::string_view FieldKindName(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Int:
-            return "integer";
-        case FieldKind::Float:
-            return "number";
-        case FieldKind::Bool:
-            return "boolean";
-        case FieldKind::String:
-            return "string";
-        case FieldKind::Vec2:
-            return "2-component vector";
-        case FieldKind::Vec3:
-            return "3-component vector";
-        case FieldKind::Vec4:
-            return "4-component vector";
-        case FieldKind::Quat:
-            return "rotation";
-        case FieldKind::Color:
-            return "colour";
-        case FieldKind::Enum:
-            return "enumeration value";
-        case FieldKind::ObjectRef:
-            return "object reference";
-        case FieldKind::NodeRef:
-            return "node reference";
-        case FieldKind::ComponentRef:
-            return "component reference";
-        case FieldKind::AssetRef:
-            return "asset reference";
-        case FieldKind::EventList:
-            return "event list";
-        case FieldKind::ContentPath:
-            return "content path";
-        case FieldKind::List:
-            return "list";
+const Field* Fields::Find(std::string_view name) const {
+    for (const Field& field : fields_) {
+        if (field.name == name) return &field;
     }
-    return "?";
+    return nullptr;
 }
 
 std::string_view EnumFieldType::NameOf(int value) const {
@@ -72,34 +39,21 @@ void detail::ObjectRefFieldType::Copy(void* destination, const void* source,
     *static_cast<HandleId*>(destination) = remap.Object(*static_cast<const HandleId*>(source));
 }
 
-namespace {
-class FieldCollector final : public Fields {
-public:
-    std::vector<Field> fields;
-
-protected:
-    void Visit(const Field& field) override { fields.push_back(field); }
-};
-}  // namespace
-
 void RecordFieldType::Copy(void* destination, const void* source, const HandleRemap& remap) const {
-    FieldCollector to, from;
+    Fields to, from;
     Declare(destination, to);
     Declare(const_cast<void*>(source), from);
-    for (size_t i = 0; i < to.fields.size(); ++i) {
-        to.fields[i].type->Copy(to.fields[i].value, from.fields[i].value, remap);
+    for (size_t i = 0; i < to.All().size(); ++i) {
+        const Field& field = to.All()[i];
+        field.type->Copy(field.value, from.All()[i].value, remap);
     }
 }
 
-std::vector<Field> CollectFields(Component& component) {
-    FieldCollector collector;
-    component.DeclareFields(collector);
-    return std::move(collector.fields);
-}
-
 void CopyFields(Component& destination, const Component& source, const HandleRemap& remap) {
-    std::vector<Field> to = CollectFields(destination);
-    std::vector<Field> from = CollectFields(const_cast<Component&>(source));
+    const Fields declaredTo = FieldsOf(destination);
+    const Fields declaredFrom = FieldsOf(const_cast<Component&>(source));
+    const std::vector<Field>& to = declaredTo.All();
+    const std::vector<Field>& from = declaredFrom.All();
     if (to.size() != from.size()) {
         throw std::logic_error("a component declared different fields for two instances of " +
                                std::string(source.Type().name));

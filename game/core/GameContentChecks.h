@@ -1,6 +1,7 @@
 #pragma once
-// What the game relies on in its content beyond well-formed data: one hub with every
-// reference it uses, and at least one level to play.
+// What the game relies on in its content beyond what each field declares: one hub in the
+// scene, a player gun that a weapon model carries, targets that can be seen and aims placed
+// on a canvas.
 
 namespace engine {
 class Content;

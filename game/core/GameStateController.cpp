@@ -19,12 +19,12 @@ void GameStateController::DeclareFields(engine::Fields& f) {
     f("isGameEnd", isGameEnd);
     f("isGameStart", isGameStart);
     f("MainCamera", MainCamera);
-    f("MainCameraBrain", MainCameraBrain);
-    f("SaveLoadContorller", SaveLoadContorller);
-    f("LevelController", LevelController);
-    f("UIController", UIController);
-    f("BulletPool", BulletPool);
-    f("GameConfig", GameConfig);
+    f("MainCameraBrain", MainCameraBrain).Required();
+    f("SaveLoadContorller", SaveLoadContorller).Required();
+    f("LevelController", LevelController).Required();
+    f("UIController", UIController).Required();
+    f("BulletPool", BulletPool).Required();
+    f("GameConfig", GameConfig).Required();
 }
 
 void GameStateController::DeclareOperations(engine::Operations& ops) {

@@ -8,8 +8,8 @@
 namespace game {
 
 void ObjectPathMovement::DeclareFields(engine::Fields& f) {
-    f("ObjectTR", ObjectTR);
-    f("MeshTR", MeshTR);
+    f("ObjectTR", ObjectTR).Required();
+    f("MeshTR", MeshTR).Required();
     f("Path", Path);
     f("moveSpeed", moveSpeed);
     f("rotationSpeed", rotationSpeed);

@@ -11,7 +11,8 @@ void Path::DeclareFields(engine::Fields& f) {
     f("pathType", pathType);
     f("SphereRadius", SphereRadius);
     f("ColorWaypoint", ColorWaypoint);
-    f("ListWaypoints", ListWaypoints);
+    // One waypoint is a route too: the player's boat and the boss hold their place on it.
+    f("ListWaypoints", ListWaypoints).Required().MinCount(1);
 }
 
 engine::Vec3 Path::WaypointPosition(int index) const {

@@ -55,7 +55,11 @@ void Level::InitLevel() {
 
 void Level::OnCameraReady() {
     TempKilledEnemiesCount = 0;
-    CharacterGunMovement->InitCharacterGunMovement(PlayerGunData, LimitCharacterRotation);
+    // A level without a gun control is played unarmed; the content check holds a level that has
+    // one to a gun it can carry.
+    if (CharacterGunMovement) {
+        CharacterGunMovement->InitCharacterGunMovement(PlayerGunData, LimitCharacterRotation);
+    }
 }
 
 void Level::OnEnemyKilled() {

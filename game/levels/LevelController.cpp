@@ -11,7 +11,7 @@
 namespace game {
 
 void LevelController::DeclareFields(engine::Fields& f) {
-    f("Levels", Levels);
+    f("Levels", Levels).Required().MinCount(1);
     f("CurrentLevel", CurrentLevel);
     f("CompleteLevelsCount", CompleteLevelsCount);
     f("OnLevelTime", OnLevelTime);

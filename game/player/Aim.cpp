@@ -18,10 +18,10 @@
 namespace game {
 
 void Aim::DeclareFields(engine::Fields& f) {
-    f("AimDetectRect", AimDetectRect);
-    f("AimMovement", AimMovement);
+    f("AimDetectRect", AimDetectRect).Required();
+    f("AimMovement", AimMovement).Required();
     f("AimTarget", AimTarget);
-    f("characterTransform", characterTransform);
+    f("characterTransform", characterTransform).Required();
     f("detectorSizeDefault", detectorSizeDefault);
     f("detectorSizeAiming", detectorSizeAiming);
     f("isAutoAnim", isAutoAnim);

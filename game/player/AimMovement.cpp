@@ -18,8 +18,8 @@ namespace game {
 void AimMovement::DeclareFields(engine::Fields& f) {
     f("basicColor", basicColor);
     f("targetColor", targetColor);
-    f("aimIconImage", aimIconImage);
-    f("aimIcon", aimIcon);
+    f("aimIconImage", aimIconImage).Required();
+    f("aimIcon", aimIcon).Required();
     f("moveOnlyIcon", moveOnlyIcon);
     f("startPos", startPos);
     f("aim", aim);

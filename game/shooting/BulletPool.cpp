@@ -6,7 +6,7 @@ namespace game {
 
 void BulletPool::DeclareFields(engine::Fields& f) {
     f("AutoExpand", AutoExpand);
-    f("Prefab", Prefab);
+    f("Prefab", Prefab).Required();
     f("Pool", Pool);
 }
 

@@ -12,7 +12,7 @@ namespace game {
 void CharacterGunShooting::DeclareFields(engine::Fields& f) {
     GunShooting::DeclareFields(f);
     f("weaponAnimator", weaponAnimator);
-    f("muzzleFX", muzzleFX);
+    f("muzzleFX", muzzleFX).Required();
     f("cameraShakeValue", cameraShakeValue);
     f("cameraShakeTime", cameraShakeTime);
     f("shellSpawn", shellSpawn);

@@ -9,8 +9,8 @@
 namespace game {
 
 void GunShooting::DeclareFields(engine::Fields& f) {
-    f("GunData", GunData);
-    f("BulletSpawnPos", BulletSpawnPos);
+    f("GunData", GunData).Required();
+    f("BulletSpawnPos", BulletSpawnPos).Required();
     f("isAlreadyShooting", isAlreadyShooting);
     f("target", target);
 }

@@ -17,8 +17,8 @@ struct MuzzleSettings {
     engine::Handle<engine::Node> muzzleBulletSpawnPos;
     void DeclareFields(engine::Fields& f) {
         f("muzzleAnimator", muzzleAnimator);
-        f("muzzleFlashFX", muzzleFlashFX);
-        f("muzzleBulletSpawnPos", muzzleBulletSpawnPos);
+        f("muzzleFlashFX", muzzleFlashFX).Required();
+        f("muzzleBulletSpawnPos", muzzleBulletSpawnPos).Required();
     }
 };
 

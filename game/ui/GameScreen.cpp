@@ -15,8 +15,8 @@ constexpr float kBossSliderSeconds = 5;
 }
 
 void GameScreen::DeclareFields(engine::Fields& f) {
-    f("EnemiesCountText", EnemiesCountText);
-    f("BossHpSlider", BossHpSlider);
+    f("EnemiesCountText", EnemiesCountText).Required();
+    f("BossHpSlider", BossHpSlider).Required();
 }
 
 void GameScreen::DisableAllCounters() {

@@ -9,8 +9,8 @@
 namespace game {
 
 void MenuScreen::DeclareFields(engine::Fields& f) {
-    f("coinsCountText", coinsCountText);
-    f("killsCountText", killsCountText);
+    f("coinsCountText", coinsCountText).Required();
+    f("killsCountText", killsCountText).Required();
 }
 
 void MenuScreen::OpenScreen() {

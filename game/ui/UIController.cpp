@@ -14,11 +14,11 @@ namespace game {
 
 void UIController::DeclareFields(engine::Fields& f) {
     f("shopCamera", shopCamera);
-    f("indicatorRenderer", indicatorRenderer);
-    f("MenuScreen", MenuScreen);
-    f("GameScreen", GameScreen);
-    f("LoseScreen", LoseScreen);
-    f("WinScreen", WinScreen);
+    f("indicatorRenderer", indicatorRenderer).Required();
+    f("MenuScreen", MenuScreen).Required();
+    f("GameScreen", GameScreen).Required();
+    f("LoseScreen", LoseScreen).Required();
+    f("WinScreen", WinScreen).Required();
 }
 
 void UIController::DeclareOperations(engine::Operations& ops) {

@@ -12,11 +12,11 @@
 namespace game {
 
 void WinScreen::DeclareFields(engine::Fields& f) {
-    f("levelPanels", levelPanels);
-    f("LevelsCoinsCountText", LevelsCoinsCountText);
-    f("KillsCountText", KillsCountText);
-    f("bossPanel", bossPanel);
-    f("BossCoinsCountText", BossCoinsCountText);
+    f("levelPanels", levelPanels).Required();
+    f("LevelsCoinsCountText", LevelsCoinsCountText).Required();
+    f("KillsCountText", KillsCountText).Required();
+    f("bossPanel", bossPanel).Required();
+    f("BossCoinsCountText", BossCoinsCountText).Required();
 }
 
 void WinScreen::InitScreen(bool _isBossLevel) {

@@ -55,19 +55,21 @@ TEST(GameData, ContentWithoutWhatTheGameNeedsIsRefused) {
         const char* scene;
         std::vector<std::string> problems;
     };
+    const std::string hub = "scene.json: /root/children/0/components/";
     const Case cases[] = {
         {R"({"root": {"name": "Main"}})",
-         {"scene.json: /: the scene needs exactly one GameStateController, found 0"}},
+         {"scene.json: /root: the scene needs exactly one GameStateController, found none"}},
         {R"({"root": {"name": "Main", "children": [
             {"name": "Hub", "components": [{"type": "LevelController"},
                                            {"type": "GameStateController",
                                             "fields": {"LevelController": "Hub"}}]}]}})",
-         {"scene.json: /: GameStateController on 'Main/Hub' needs its MainCameraBrain",
-          "scene.json: /: GameStateController on 'Main/Hub' needs its SaveLoadContorller",
-          "scene.json: /: GameStateController on 'Main/Hub' needs its UIController",
-          "scene.json: /: GameStateController on 'Main/Hub' needs its BulletPool",
-          "scene.json: /: GameStateController on 'Main/Hub' needs its GameConfig",
-          "scene.json: /: LevelController on 'Main/Hub' needs at least one level"}},
+         {hub + "0/Levels: needs at least 1 entry, found none", hub + "1/MainCameraBrain: required",
+          hub + "1/SaveLoadContorller: required", hub + "1/UIController: required",
+          hub + "1/BulletPool: required", hub + "1/GameConfig: required"}},
+        {R"({"root": {"name": "Main", "children": [
+            {"name": "Hub", "components": [{"type": "LevelController",
+                                            "fields": {"Levels": [null]}}]}]}})",
+         {hub + "0/fields/Levels/0: required"}},
     };
     for (const Case& c : cases) {
         engine::ContentSource source;

@@ -2,13 +2,16 @@
 // One declaration of a component's fields serves copying, loading and inspection.
 //
 //     void DeclareFields(Fields& f) override {
-//         f("moveSpeed", moveSpeed);
-//         f("objectTR", objectTR);
+//         f("moveSpeed", moveSpeed).Min(0);
+//         f("objectTR", objectTR).Required();
 //     }
 //
-// Each declared field is seen as a name, its address and a FieldType that knows how to copy
-// it. Copying remaps handles that point inside the copied tree.
+// Each declared field is seen as a name, its address, a FieldType that knows how to copy it,
+// and the constraints content must meet, which the content check reports where they break.
+// Copying remaps handles that point inside the copied tree.
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,8 +54,6 @@ enum class FieldKind {
     Record,
     List,
 };
-
-std::string_view FieldKindName(FieldKind kind);
 
 // Maps handles of a copied tree to their copies; a handle outside the tree maps to itself.
 class HandleRemap {
@@ -139,31 +140,133 @@ public:
 // Defined with EventList: copies remap each binding's target.
 const FieldType& EventListFieldType();
 
+// What content must give a field. Numeric bounds hold for every number of the field: each
+// coordinate of a vector, each entry of a list.
+struct FieldConstraints {
+    bool required = false;  // a reference is set; for a list of references, every entry
+    size_t minCount = 0;    // entries of a list
+    std::optional<double> min;
+    std::optional<double> max;
+    std::optional<size_t> maxLength;  // bytes of a string
+};
+
 struct Field {
     std::string_view name;
     void* value;
     const FieldType* type;
+    FieldConstraints constraints;
 };
 
 template <class T>
 const FieldType& FieldTypeOf();
 
-class Fields {
-public:
-    virtual ~Fields() = default;
+namespace detail {
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
+template <class T>
+struct IsAssetRef : std::false_type {};
+template <class T>
+struct IsAssetRef<AssetRef<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
 
-    template <class T>
-    Fields& operator()(std::string_view name, T& value) {
-        Visit(Field{name, &value, &FieldTypeOf<T>()});
+template <class T>
+concept Reference = IsHandle<T>::value || IsAssetRef<T>::value;
+template <class T>
+concept Numeric = std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, Vec2> ||
+    std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4>;
+template <class T>
+struct ElementOf {
+    using type = T;
+};
+template <class T>
+struct ElementOf<std::vector<T>> {
+    using type = T;
+};
+// The field itself, or the entries of a list.
+template <class T>
+using Element = typename ElementOf<T>::type;
+}  // namespace detail
+
+class Fields;
+
+// The constraints of one declared field, each allowed only on the kinds it fits.
+template <class T>
+class FieldDeclaration {
+public:
+    FieldDeclaration(Fields& fields, size_t index) : fields_(fields), index_(index) {}
+
+    FieldDeclaration& Required() requires detail::Reference<detail::Element<T>> {
+        Constraints().required = true;
+        return *this;
+    }
+    FieldDeclaration& MinCount(size_t count) requires detail::IsVector<T>::value {
+        Constraints().minCount = count;
+        return *this;
+    }
+    FieldDeclaration& Min(double min) requires detail::Numeric<detail::Element<T>> {
+        Constraints().min = min;
+        return *this;
+    }
+    FieldDeclaration& Max(double max) requires detail::Numeric<detail::Element<T>> {
+        Constraints().max = max;
+        return *this;
+    }
+    FieldDeclaration& Range(double min, double max) requires detail::Numeric<detail::Element<T>> {
+        return Min(min).Max(max);
+    }
+    FieldDeclaration& MaxLength(size_t bytes) requires std::is_same_v<T, std::string> {
+        Constraints().maxLength = bytes;
         return *this;
     }
 
-protected:
-    virtual void Visit(const Field& field) = 0;
+private:
+    FieldConstraints& Constraints();
+
+    Fields& fields_;
+    size_t index_;  // not a reference: declaring the next field may move the list
 };
 
-// The declared fields of a component, in declaration order.
-std::vector<Field> CollectFields(engine::Component& component);
+// The declared fields of a component, an asset or a record, in declaration order.
+class Fields {
+public:
+    template <class T>
+    FieldDeclaration<T> operator()(std::string_view name, T& value) {
+        fields_.push_back(Field{name, &value, &FieldTypeOf<T>(), {}});
+        return FieldDeclaration<T>(*this, fields_.size() - 1);
+    }
+
+    const std::vector<Field>& All() const& { return fields_; }
+    // Walk a temporary's fields with a range-for over the temporary itself.
+    const std::vector<Field>& All() && = delete;
+    auto begin() const { return fields_.begin(); }
+    auto end() const { return fields_.end(); }
+    // The field named `name`, or null.
+    const Field* Find(std::string_view name) const;
+
+private:
+    template <class T>
+    friend class FieldDeclaration;
+    std::vector<Field> fields_;
+};
+
+template <class T>
+FieldConstraints& FieldDeclaration<T>::Constraints() {
+    return fields_.fields_[index_].constraints;
+}
+
+// The fields `target` declares.
+template <class Declares>
+Fields FieldsOf(Declares& target) {
+    Fields fields;
+    target.DeclareFields(fields);
+    return fields;
+}
+
 // Copies every declared field of `source` into `destination`, a component of the same type.
 void CopyFields(engine::Component& destination, const engine::Component& source,
                 const HandleRemap& remap);
@@ -258,19 +361,6 @@ public:
         return &(*static_cast<std::vector<T>*>(list))[index];
     }
 };
-
-template <class T>
-struct IsHandle : std::false_type {};
-template <class T>
-struct IsHandle<Handle<T>> : std::true_type {};
-template <class T>
-struct IsAssetRef : std::false_type {};
-template <class T>
-struct IsAssetRef<AssetRef<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class>
 inline constexpr bool kUnsupportedField = false;

@@ -15,23 +15,22 @@ namespace {
 
 // A misspelt clip would play nothing, silently; content names only the built-in clips until
 // clips load from files.
-void CheckClipsIn(const SceneObject& root, const std::string& file, ContentProblems& problems) {
+void CheckClipsIn(const Content& content, const SceneObject& root, ContentProblems& problems) {
     std::vector<AudioSource*> sources;
     root.GetComponentsInChildren(sources, true);
     for (const AudioSource* source : sources) {
         if (source->Clip().empty() || IsBuiltInClip(source->Clip())) continue;
-        problems.Add(file, "",
+        ContentOrigin origin = content.OriginOf(*source);
+        problems.Add(origin.file, origin.pointer,
                      "AudioSource on '" + source->object().Path() + "' names clip '" +
                          source->Clip() + "', which is not a built-in clip");
     }
 }
 
 void CheckClips(const Content& content, ContentProblems& problems) {
-    CheckClipsIn(content.SceneTemplate(), "scene.json", problems);
+    CheckClipsIn(content, content.SceneTemplate(), problems);
     for (const auto& [name, root] : content.Templates()) {
-        if (const SceneObject* object = root.Get()) {
-            CheckClipsIn(*object, "templates/" + name + ".json", problems);
-        }
+        if (const SceneObject* object = root.Get()) CheckClipsIn(content, *object, problems);
     }
 }
 

@@ -15,6 +15,11 @@ SceneObject* Content::FindTemplate(std::string_view name) const {
     return it == templates_.end() ? nullptr : it->second.Get();
 }
 
+ContentOrigin Content::Find(const void* made) const {
+    auto it = origins_.find(made);
+    return it == origins_.end() ? ContentOrigin{} : it->second;
+}
+
 SceneObject& Content::InstantiateScene(Scene& scene) const {
     return scene.Instantiate(*sceneTemplate_);
 }

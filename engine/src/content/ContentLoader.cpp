@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "FieldChecker.h"
 #include "FieldReader.h"
 #include "Json.h"
 #include "engine/Component.h"
@@ -62,6 +63,7 @@ struct ObjectSpec {
     std::vector<ComponentSpec> components;
     std::vector<ObjectSpec> children;
     std::map<std::string, size_t, std::less<>> childByName;
+    Origin origin;
 
     ObjectSpec* Child(std::string_view childName) {
         auto it = childByName.find(childName);
@@ -283,8 +285,8 @@ private:
         } else if (key == "rotation") {
             ReadVec3(value, origin, spec.rotation);
         } else if (key == "scale") {
-            if (value.is_number()) {
-                float s = value.get<float>();
+            float s = 0;
+            if (content::ReadFloat(value, s)) {
                 spec.scale = {s, s, s};
             } else {
                 ReadVec3(value, origin, spec.scale);
@@ -411,6 +413,7 @@ private:
         if (json.contains("instance")) return ParseInstance(json, origin, nesting, spec);
         if (!CheckDepth(nesting.depth, origin) || !CountObjects(1, origin)) return false;
         spec.name = defaultName;
+        spec.origin = origin;
         for (auto& [key, value] : json.items()) {
             if (ReadPlacementKey(key, value, origin / key, spec)) continue;
             if (key == "name") {
@@ -459,6 +462,7 @@ private:
         reading_->height = std::max(reading_->height, nesting.depth - 1 + source.height);
         spec = source.spec;
         spec.name = source.name;
+        spec.origin = origin;
         // The copy's own fields keep starting at its root; what this file writes starts at
         // this file's root, one scope root further out.
         Nesting inside{nesting.depth, nesting.scopes + 1};
@@ -770,6 +774,7 @@ private:
             std::unique_ptr<Asset> asset = doc.type->create();
             asset->SetName(doc.name);
             doc.asset = asset.get();
+            Remember(asset.get(), doc.origin);
             content_->assetsByName_[doc.name] = asset.get();
             content_->assets_.push_back(std::move(asset));
         }
@@ -792,6 +797,7 @@ private:
     // `scope` indexes the scope root nearest above, where its template's paths start.
     SceneObject& Build(const ObjectSpec& spec, SceneObject* parent, int scope) {
         SceneObject& object = scene_.CreateTemplate(spec.name, parent);
+        Remember(&object, spec.origin);
         if (!spec.scope.empty()) {
             scopes_.push_back({&object, &spec.scope, scope});
             scope = static_cast<int>(scopes_.size()) - 1;
@@ -802,6 +808,7 @@ private:
         object.node().SetLocalScale(spec.scale);
         for (const ComponentSpec& componentSpec : spec.components) {
             Component& component = object.AddComponent(*componentSpec.type);
+            Remember(&component, componentSpec.origin);
             if (componentSpec.enabled) component.SetEnabled(*componentSpec.enabled);
             pending_.push_back({&component, &componentSpec, scope});
         }
@@ -810,34 +817,51 @@ private:
         return object;
     }
 
+    void Remember(const void* made, const Origin& origin) {
+        content_->origins_[made] = {*origin.file, origin.pointer};
+    }
+
     // ---- fields ------------------------------------------------------------------------------
 
     template <class Declares, class ContextOf>
     void Fill(Declares& target, std::string_view typeName, const std::vector<FieldSpec>& fields,
-              const ContextOf& contextOf) {
-        FieldList declared;
-        target.DeclareFields(declared);
+              const Origin& owner, const ContextOf& contextOf) {
+        Fields declared = FieldsOf(target);
+        std::vector<content::GivenField> given;
         for (const FieldSpec& spec : fields) {
             const Field* field = declared.Find(spec.name);
             if (!field) {
                 Problem(spec.origin, std::string(typeName) + " has no field \"" + spec.name + "\"" +
-                                         declared.Listing());
+                                         Listing(declared));
                 continue;
             }
-            content::ReadField(*field->type, field->value, *spec.value, spec.origin,
-                               contextOf(spec));
+            const content::ReadContext context = contextOf(spec);
+            content::ReadField(*field->type, field->value, *spec.value, spec.origin, context);
+            given.push_back({field->name, spec.origin, context.reported == 0});
         }
+        content::CheckFields(declared, given, owner, problems_);
+    }
+
+    static std::string Listing(const Fields& declared) {
+        if (declared.All().empty()) return "; it has no fields";
+        std::string text = "; it has ";
+        for (const Field& field : declared.All()) {
+            text += (&field == &declared.All().front() ? "" : ", ") + std::string(field.name);
+        }
+        return text;
     }
 
     void FillAssets() {
         for (AssetDoc& doc : assets_) {
-            if (!doc.fields) continue;
             std::vector<FieldSpec> fields;
-            for (auto& [name, value] : doc.fields->items()) {
-                fields.push_back({name, &value, doc.origin / "fields" / name});
+            if (doc.fields) {
+                for (auto& [name, value] : doc.fields->items()) {
+                    fields.push_back({name, &value, doc.origin / "fields" / name});
+                }
             }
             content::ReadContext context{problems_, *content_, types_, source_, nullptr, doc.name};
-            Fill(*doc.asset, doc.type->name, fields, [&](const FieldSpec&) { return context; });
+            Fill(*doc.asset, doc.type->name, fields, doc.origin,
+                 [&](const FieldSpec&) { return context; });
         }
     }
 
@@ -851,33 +875,10 @@ private:
                 return content::ReadContext{problems_, *content_,  types_,
                                             source_,   start.root, *start.name};
             };
-            Fill(*pending.component, pending.spec->type->name, pending.spec->fields, contextOf);
+            Fill(*pending.component, pending.spec->type->name, pending.spec->fields,
+                 pending.spec->origin, contextOf);
         }
     }
-
-    class FieldList final : public Fields {
-    public:
-        const Field* Find(std::string_view name) const {
-            for (const Field& field : fields_) {
-                if (field.name == name) return &field;
-            }
-            return nullptr;
-        }
-        std::string Listing() const {
-            if (fields_.empty()) return "; it has no fields";
-            std::string text = "; it has ";
-            for (size_t i = 0; i < fields_.size(); ++i) {
-                text += (i ? ", " : "") + std::string(fields_[i].name);
-            }
-            return text;
-        }
-
-    protected:
-        void Visit(const Field& field) override { fields_.push_back(field); }
-
-    private:
-        std::vector<Field> fields_;
-    };
 
     // The root of a template or an instance as built, and the scope root around it (-1: none).
     struct Scope {

@@ -1,6 +1,7 @@
 #include "FieldReader.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/Component.h"
@@ -24,6 +25,12 @@ Origin Origin::operator/(std::string_view token) const {
     return next;
 }
 
+namespace {
+bool FitsFloat(const Json& number) {
+    return std::isfinite(number.get<float>());
+}
+}  // namespace
+
 std::string Describe(const Json& value) {
     switch (value.type()) {
         case Json::value_t::null:
@@ -35,8 +42,15 @@ std::string Describe(const Json& value) {
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
         case Json::value_t::number_float:
+            if (!FitsFloat(value)) return "the number " + value.dump() + ", too large for a float";
             return "the number " + value.dump();
         case Json::value_t::array:
+            for (const Json& item : value) {
+                if (item.is_number() && !FitsFloat(item)) {
+                    return "an array of " + std::to_string(value.size()) +
+                           " with a number too large for a float";
+                }
+            }
             return "an array of " + std::to_string(value.size());
         case Json::value_t::object:
             return "an object";
@@ -47,13 +61,19 @@ std::string Describe(const Json& value) {
 
 void Report(const ReadContext& context, const Origin& origin, std::string_view message) {
     context.problems.Add(*origin.file, origin.pointer, message);
+    ++context.reported;
+}
+
+bool ReadFloat(const Json& value, float& number) {
+    if (!value.is_number() || !FitsFloat(value)) return false;
+    number = value.get<float>();
+    return true;
 }
 
 bool ReadNumbers(const Json& value, float* numbers, size_t count) {
     if (!value.is_array() || value.size() != count) return false;
     for (size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
-        numbers[i] = value[i].get<float>();
+        if (!ReadFloat(value[i], numbers[i])) return false;
     }
     return true;
 }
@@ -247,7 +267,9 @@ bool ReadArgument(const Json& value, Argument& argument) {
         if (!FitsInt(value)) return false;
         argument = value.get<int>();
     } else if (value.is_number()) {
-        argument = value.get<float>();
+        float number = 0;
+        if (!ReadFloat(value, number)) return false;
+        argument = number;
     } else if (value.is_string()) {
         argument = value.get<std::string>();
     } else {
@@ -333,26 +355,12 @@ void ReadVector(void* field, const Json& value, const Origin& origin, const Read
         vector[static_cast<int>(i)] = numbers[i];
 }
 
-class RecordFields final : public Fields {
-public:
-    std::vector<Field> fields;
-    const Field* Find(std::string_view name) const {
-        for (const Field& field : fields) {
-            if (field.name == name) return &field;
-        }
-        return nullptr;
-    }
-
-protected:
-    void Visit(const Field& field) override { fields.push_back(field); }
-};
-
 void ReadRecord(const RecordFieldType& type, void* record, const Json& value, const Origin& origin,
                 const ReadContext& context) {
     if (!value.is_object()) {
         return Expected(context, origin, "a " + std::string(type.TypeName()) + " record", value);
     }
-    RecordFields declared;
+    Fields declared;
     type.Declare(record, declared);
     for (auto& [name, item] : value.items()) {
         if (const Field* field = declared.Find(name)) {
@@ -375,8 +383,9 @@ void ReadField(const FieldType& type, void* field, const Json& value, const Orig
             *static_cast<int*>(field) = value.get<int>();
             return;
         case FieldKind::Float:
-            if (!value.is_number()) return Expected(context, origin, "a number", value);
-            *static_cast<float*>(field) = value.get<float>();
+            if (!ReadFloat(value, *static_cast<float*>(field))) {
+                return Expected(context, origin, "a number", value);
+            }
             return;
         case FieldKind::Bool:
             if (!value.is_boolean()) return Expected(context, origin, "true or false", value);

@@ -1,5 +1,6 @@
 // Content sets up sources by name and cannot name a clip that does not exist.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,10 +56,10 @@ TEST(AudioContent, AClipThatIsNotBuiltInIsReportedWithItsFileAndObject) {
     RegisterAudioTypes(types);
     Scene scene;
     LoadedContent loaded = LoadContent(folder.source, types, scene);
-    EXPECT_EQ(loaded.problems.Count(), 2u) << loaded.problems.Text();
-    EXPECT_TRUE(loaded.problems.Contains("scene.json")) << loaded.problems.Text();
-    EXPECT_TRUE(loaded.problems.Contains("'purchace'")) << loaded.problems.Text();
-    EXPECT_TRUE(loaded.problems.Contains("templates/Boat.json")) << loaded.problems.Text();
-    EXPECT_TRUE(loaded.problems.Contains("Boat/Gun")) << loaded.problems.Text();
-    EXPECT_TRUE(loaded.problems.Contains("'Shot'")) << loaded.problems.Text();
+    EXPECT_THAT(loaded.problems.Lines(),
+                testing::UnorderedElementsAre(
+                    "scene.json: /root/children/0/components/0: AudioSource on 'Main/Till' names "
+                    "clip 'purchace', which is not a built-in clip",
+                    "templates/Boat.json: /root/children/0/components/0: AudioSource on "
+                    "'Boat/Gun' names clip 'Shot', which is not a built-in clip"));
 }

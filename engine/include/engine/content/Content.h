@@ -19,8 +19,15 @@
 
 namespace engine {
 
+class Component;
 class Scene;
 class SceneObject;
+
+// Where content describes something: its file and the JSON pointer inside it.
+struct ContentOrigin {
+    std::string file;
+    std::string pointer;
+};
 
 class Content {
 public:
@@ -47,8 +54,18 @@ public:
     // Copies the scene template into the live scene; its hooks run inside this call.
     SceneObject& InstantiateScene(Scene& scene) const;
 
+    // Where content describes a template object, one of its components or an asset, for
+    // checks that report what they find. What a template inherits from its base is described
+    // in the base's file. Empty for anything content did not make.
+    ContentOrigin OriginOf(const SceneObject& object) const { return Find(&object); }
+    ContentOrigin OriginOf(const Component& component) const { return Find(&component); }
+    ContentOrigin OriginOf(const Asset& asset) const { return Find(&asset); }
+
 private:
     friend class ContentLoader;
+    ContentOrigin Find(const void* made) const;
+
+    std::map<const void*, ContentOrigin> origins_;
     std::vector<std::unique_ptr<Asset>> assets_;  // in load order
     std::map<std::string, const Asset*, std::less<>> assetsByName_;
     std::map<std::string, Handle<SceneObject>, std::less<>> templates_;

@@ -1,0 +1,125 @@
+// The content check guards what the game's code relies on: every reference it follows without
+// looking is required, and the scene has one hub. Each broken rule is named at its pointer.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <tuple>
+
+#include "core/GameTypes.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/content/Content.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Shipped {
+    engine::ContentSource source;
+    engine::ContentTypes types;
+    Shipped() {
+        engine::ContentProblems problems;
+        source = engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems);
+        EXPECT_TRUE(problems.Empty()) << problems.Text();
+        game::RegisterGameTypes(types);
+    }
+    engine::ContentFile& File(const std::string& path) {
+        for (engine::ContentFile& file : source.files) {
+            if (file.path == path) return file;
+        }
+        throw std::runtime_error("no shipped file " + path);
+    }
+    engine::ContentProblems Check(const engine::ContentSource& changed) const {
+        engine::Scene scene;
+        return engine::LoadContent(changed, types, scene).problems;
+    }
+};
+
+// A reference the shipped content sets on a component, in the component's own file.
+struct SetReference {
+    std::string file;
+    std::string component;  // its JSON pointer
+    std::string field;
+    bool list;
+    auto operator<=>(const SetReference&) const = default;
+};
+
+// Every required reference that some component's own JSON sets, once each even when
+// templates built on its file inherit it.
+std::set<SetReference> RequiredReferences(const engine::Content& content, Shipped& shipped) {
+    std::vector<engine::SceneObject*> roots{&content.SceneTemplate()};
+    for (const auto& [name, root] : content.Templates())
+        roots.push_back(root.Get());
+    std::set<SetReference> found;
+    for (engine::SceneObject* root : roots) {
+        std::vector<engine::Component*> components;
+        root->GetComponentsInChildren(components, true);
+        for (engine::Component* component : components) {
+            engine::ContentOrigin origin = content.OriginOf(*component);
+            Json json = Json::parse(shipped.File(origin.file).text);
+            for (const engine::Field& field : engine::FieldsOf(*component)) {
+                if (!field.constraints.required) continue;
+                Json::json_pointer at(origin.pointer + "/fields/" + std::string(field.name));
+                if (!json.contains(at)) continue;  // set by an override, or not at all
+                bool list = field.type->Kind() == engine::FieldKind::List;
+                found.insert({origin.file, origin.pointer, std::string(field.name), list});
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(ContentCheck, EveryRequiredReferenceOfTheShippedContentIsChecked) {
+    Shipped shipped;
+    engine::Scene scene;
+    engine::LoadedContent loaded = engine::LoadContent(shipped.source, shipped.types, scene);
+    ASSERT_TRUE(loaded.problems.Empty()) << loaded.problems.Text();
+    std::set<SetReference> references = RequiredReferences(*loaded.content, shipped);
+    ASSERT_GE(references.size(), 20u) << "the hub, the screens, the guns and the pool at least";
+
+    for (const SetReference& reference : references) {
+        engine::ContentSource changed = shipped.source;
+        engine::ContentFile* file = nullptr;
+        for (engine::ContentFile& candidate : changed.files) {
+            if (candidate.path == reference.file) file = &candidate;
+        }
+        Json json = Json::parse(file->text);
+        Json& fields = json[Json::json_pointer(reference.component + "/fields")];
+        std::string expected;
+        if (reference.list) {
+            // A list of references needs every entry set.
+            fields[reference.field][0] = nullptr;
+            expected = reference.component + "/fields/" + reference.field + "/0: required";
+        } else {
+            fields.erase(reference.field);
+            expected = reference.component + "/" + reference.field + ": required";
+        }
+        file->text = json.dump();
+        engine::ContentProblems problems = shipped.Check(changed);
+        EXPECT_THAT(problems.Lines(), testing::Contains(reference.file + ": " + expected))
+            << problems.Text();
+    }
+}
+
+TEST(ContentCheck, EverySecondHubIsNamed) {
+    Shipped shipped;
+    engine::ContentFile& scene = shipped.File("scene.json");
+    Json json = Json::parse(scene.text);
+    Json& children = json["root"]["children"];
+    ASSERT_EQ(children[0]["name"], "Hub");
+    ASSERT_EQ(children[0]["components"][3]["type"], "GameStateController");
+    children.push_back({{"name", "SecondHub"}, {"components", {children[0]["components"][3]}}});
+    scene.text = json.dump();
+
+    const std::string twice = ": the scene needs exactly one GameStateController, found 2";
+    EXPECT_THAT(
+        shipped.Check(shipped.source).Lines(),
+        testing::ElementsAre("scene.json: /root/children/0/components/3" + twice,
+                             "scene.json: /root/children/" + std::to_string(children.size() - 1) +
+                                 "/components/0" + twice));
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# check_content_required.sh GUNWALE CONTENT WORKDIR: a copy of the shipped content with a
+# required reference taken out of a template and one out of the scene must fail
+# `gunwale --check-content` with status 2, naming each file and the component's pointer.
+set -euo pipefail
+game=$1
+content=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+cp -r "$content" "$work/content"
+perl -0pi -e 's/,\s*"muzzleFX": "[^"]*"//' "$work/content/templates/LevelBase.json"
+perl -0pi -e 's/"BulletPool": "Bullets", //' "$work/content/scene.json"
+
+status=0
+"$game" --check-content "$work/content" >"$work/out.txt" 2>&1 || status=$?
+cat "$work/out.txt"
+[ "$status" -eq 2 ] || { echo "expected exit status 2, got $status"; exit 1; }
+for line in \
+    "templates/LevelBase.json: /root/children/2/children/1/children/8/components/0/muzzleFX: required" \
+    "scene.json: /root/children/0/components/3/BulletPool: required"; do
+    grep -qxF "$line" "$work/out.txt" || { echo "missing: $line"; exit 1; }
+done
+echo "check content: both removed references are named"
