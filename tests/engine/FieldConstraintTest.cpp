@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/ContentFixtures.h"
+#include "support/ContentFixtures.h"
 
 using namespace engine;
 using namespace content_fixtures;

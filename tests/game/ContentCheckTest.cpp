@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-#include "core/GameTypes.h"
+#include "core/GameContent.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/content/Content.h"
@@ -19,12 +19,10 @@ using Json = nlohmann::ordered_json;
 
 struct Shipped {
     engine::ContentSource source;
-    engine::ContentTypes types;
     Shipped() {
         engine::ContentProblems problems;
         source = engine::ReadContentFolder(GUNWALE_CONTENT_DIR, problems);
         EXPECT_TRUE(problems.Empty()) << problems.Text();
-        game::RegisterGameTypes(types);
     }
     engine::ContentFile& File(const std::string& path) {
         for (engine::ContentFile& file : source.files) {
@@ -34,7 +32,7 @@ struct Shipped {
     }
     engine::ContentProblems Check(const engine::ContentSource& changed) const {
         engine::Scene scene;
-        return engine::LoadContent(changed, types, scene).problems;
+        return game::LoadGameContent(changed, scene).problems;
     }
 };
 
@@ -77,7 +75,7 @@ std::set<SetReference> RequiredReferences(const engine::Content& content, Shippe
 TEST(ContentCheck, EveryRequiredReferenceOfTheShippedContentIsChecked) {
     Shipped shipped;
     engine::Scene scene;
-    engine::LoadedContent loaded = engine::LoadContent(shipped.source, shipped.types, scene);
+    engine::LoadedContent loaded = game::LoadGameContent(shipped.source, scene);
     ASSERT_TRUE(loaded.problems.Empty()) << loaded.problems.Text();
     std::set<SetReference> references = RequiredReferences(*loaded.content, shipped);
     ASSERT_GE(references.size(), 20u) << "the hub, the screens, the guns and the pool at least";
