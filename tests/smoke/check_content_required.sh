@@ -9,7 +9,7 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cp -r "$content" "$work/content"
-perl -0pi -e 's/,\s*"muzzleFX": "[^"]*"//' "$work/content/templates/LevelBase.json"
+perl -0pi -e 's/,\s*"muzzleFX": "[^"]*"//' "$work/content/templates/PlayerBoat.json"
 perl -0pi -e 's/"BulletPool": "Bullets", //' "$work/content/scene.json"
 
 status=0
@@ -17,7 +17,7 @@ status=0
 cat "$work/out.txt"
 [ "$status" -eq 2 ] || { echo "expected exit status 2, got $status"; exit 1; }
 for line in \
-    "templates/LevelBase.json: /root/children/2/children/1/children/8/components/0/muzzleFX: required" \
+    "templates/PlayerBoat.json: /root/children/1/children/8/components/0/muzzleFX: required" \
     "scene.json: /root/children/0/components/3/BulletPool: required"; do
     grep -qxF "$line" "$work/out.txt" || { echo "missing: $line"; exit 1; }
 done
