@@ -35,8 +35,8 @@ void CheckLevelGun(const engine::Content& content, const Level& level,
     const CharacterGunMovement* control = level.CharacterGunMovement.Get();
     if (!control) return;
     if (!level.PlayerGunData) {
-        return Report(content, level, "PlayerGunData", "required with a CharacterGunMovement",
-                      problems);
+        return Report(content, level, "PlayerGunData",
+                      "Level on '" + level.object().Path() + "' needs its PlayerGunData", problems);
     }
     for (const auto& gun : control->CharacterGuns()) {
         if (gun && gun->GunData == level.PlayerGunData) return;
@@ -44,7 +44,8 @@ void CheckLevelGun(const engine::Content& content, const Level& level,
     const std::string& name = level.PlayerGunData->Name();
     const bool minigun = name == CharacterGunMovement::kMinigunName;
     Report(content, level, "PlayerGunData",
-           "arms the gun with " + std::string(minigun ? "the minigun " : "") + "GunData '" + name +
+           "Level on '" + level.object().Path() + "' arms the gun with " +
+               std::string(minigun ? "the minigun " : "") + "GunData '" + name +
                "', which no weapon model in characterGuns of '" + control->object().Path() +
                "' carries",
            problems);
@@ -58,7 +59,9 @@ void CheckTargets(const engine::Content& content, const engine::SceneObject& roo
     root.GetComponentsInChildren(targets, true);
     for (const TargetToShoot* target : targets) {
         if (target->GetComponent<engine::ShapeRenderer>()) continue;
-        Report(content, *target, "", "needs a ShapeRenderer on the same object to be seen",
+        Report(content, *target, "",
+               "TargetToShoot on '" + target->object().Path() +
+                   "' needs a ShapeRenderer on the same object to be seen",
                problems);
     }
     std::vector<Aim*> aims;
@@ -67,7 +70,9 @@ void CheckTargets(const engine::Content& content, const engine::SceneObject& roo
         const engine::Rect* rect = aim->AimDetectRect.Get();
         if (rect && !engine::NearestCanvas(rect->object())) {
             Report(content, *aim, "AimDetectRect",
-                   "'" + rect->object().Path() + "' is under no Canvas", problems);
+                   "Aim on '" + aim->object().Path() + "': its AimDetectRect '" +
+                       rect->object().Path() + "' is under no Canvas",
+                   problems);
         }
     }
 }
@@ -81,8 +86,8 @@ void CheckHub(const engine::Content& content, engine::ContentProblems& problems)
                      "the scene needs exactly one GameStateController, found none");
     }
     if (hubs.size() <= 1) return;
-    const std::string found = "the scene needs exactly one GameStateController, found " +
-                              std::to_string(hubs.size());
+    const std::string found =
+        "the scene needs exactly one GameStateController, found " + std::to_string(hubs.size());
     for (const GameStateController* hub : hubs)
         Report(content, *hub, "", found, problems);
 }
@@ -93,7 +98,8 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
     for (const auto& [name, handle] : content.Templates()) {
         const engine::SceneObject* root = handle.Get();
         if (!root) continue;
-        if (const Level* level = root->GetComponent<Level>()) CheckLevelGun(content, *level, problems);
+        if (const Level* level = root->GetComponent<Level>())
+            CheckLevelGun(content, *level, problems);
         CheckTargets(content, *root, problems);
     }
     CheckTargets(content, content.SceneTemplate(), problems);

@@ -30,16 +30,20 @@ TEST(AimContent, GunsTargetsAndAimsThatCannotWorkAreRefused) {
     noCanvas.aimCanvas = false;
     const Case cases[] = {
         {"a gun no model carries", cannon,
-         "templates/Armed.json: /: Level on 'Armed' arms the gun with GunData 'Cannon', which no "
+         "templates/Armed.json: /root/components/0/PlayerGunData: Level on 'Armed' arms the gun "
+         "with GunData 'Cannon', which no "
          "weapon model in characterGuns of 'Armed/Boat/Mount' carries"},
         {"a minigun with no model", minigun,
-         "templates/Armed.json: /: Level on 'Armed' arms the gun with the minigun GunData "
+         "templates/Armed.json: /root/components/0/PlayerGunData: Level on 'Armed' arms the gun "
+         "with the minigun GunData "
          "'Minigun', which no weapon model in characterGuns of 'Armed/Boat/Mount' carries"},
         {"a target nothing draws", unseen,
-         "templates/Armed.json: /: TargetToShoot on 'Armed/Ghost' needs a ShapeRenderer on the "
+         "templates/Armed.json: /root/children/4/components/0: TargetToShoot on 'Armed/Ghost' "
+         "needs a ShapeRenderer on the "
          "same object to be seen"},
         {"an aim rectangle off every canvas", noCanvas,
-         "templates/Armed.json: /: Aim on 'Armed/Aim': its AimDetectRect 'Armed/Aim/Detector' is "
+         "templates/Armed.json: /root/children/3/components/0/AimDetectRect: Aim on 'Armed/Aim': "
+         "its AimDetectRect 'Armed/Aim/Detector' is "
          "under no Canvas"},
     };
     for (const Case& c : cases) {

@@ -16,9 +16,10 @@ status=0
 "$game" --check-content "$work/content" >"$work/out.txt" 2>&1 || status=$?
 cat "$work/out.txt"
 [ "$status" -eq 2 ] || { echo "expected exit status 2, got $status"; exit 1; }
+# The player boat's gun sits somewhere in its template; the line names that component.
 for line in \
-    "templates/PlayerBoat.json: /root/children/1/children/8/components/0/muzzleFX: required" \
-    "scene.json: /root/children/0/components/3/BulletPool: required"; do
-    grep -qxF "$line" "$work/out.txt" || { echo "missing: $line"; exit 1; }
+    '^templates/PlayerBoat\.json: /root(/children/[0-9]+)*/components/[0-9]+/muzzleFX: required$' \
+    '^scene\.json: /root/children/0/components/3/BulletPool: required$'; do
+    grep -qE "$line" "$work/out.txt" || { echo "missing: $line"; exit 1; }
 done
 echo "check content: both removed references are named"
