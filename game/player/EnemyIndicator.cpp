@@ -20,8 +20,8 @@ bool IsSeaLevel(GameConstants::LevelTypes type) {
 
 void EnemyIndicator::DeclareFields(engine::Fields& f) {
     f("enemyType", enemyType);
-    f("offScreen", offScreen);
-    f("onScreen", onScreen);
+    f("offScreen", offScreen).Required();
+    f("onScreen", onScreen).Required();
 }
 
 void EnemyIndicator::OnStart() {
