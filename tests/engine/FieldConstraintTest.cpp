@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiTypes.h"
 #include "support/ContentFixtures.h"
 
 using namespace engine;
@@ -219,4 +220,37 @@ TEST(ContentOrigins, NameWhereContentDescribesEachThing) {
     EXPECT_EQ(at(content.OriginOf(*content.FindAsset("Shell"))), "assets/ammo.json: /1");
     Scene other;
     EXPECT_EQ(at(content.OriginOf(other.CreateObject("Loose"))), ": ") << "not from content";
+}
+
+TEST(FieldConstraints, UiContentTheAppCouldNotDrawIsRefused) {
+    struct UiCase {
+        const char* component;
+        std::string fields;
+        std::string expected;  // after "scene.json: /root/components/0/fields/"
+    };
+    const UiCase cases[] = {
+        {"Image", R"({"sprite": "../../etc/passwd"})",
+         R"(sprite: the path "../../etc/passwd" must be relative and stay inside the content folder)"},
+        {"Image", R"({"sprite": "sprites/none.png"})",
+         R"(sprite: no content file "sprites/none.png")"},
+        {"Image", R"({"icon": "skul"})",
+         R"(icon: expected one of none, coin, skull, lock, aim, hand, star, arrow, check, circle, found the string "skul")"},
+        {"Canvas", R"({"size": [0, 1280]})", "size/0: must be from 1 to 16384, found 0"},
+        {"Text", R"({"fontSize": 0})", "fontSize: must be from 1 to 1024, found 0"},
+        {"Text", R"({"text": ")" + std::string(1025, 'x') + R"("})",
+         "text: must be at most 1024 bytes long, found 1025"},
+    };
+    ContentTypes types;
+    RegisterUiTypes(types);
+    for (const UiCase& c : cases) {
+        Folder folder;
+        folder.File("scene.json", R"({"root": {"name": "Main", "components": [{"type": ")" +
+                                      std::string(c.component) + R"(", "fields": )" + c.fields +
+                                      "}]}}");
+        Scene scene;
+        LoadedContent loaded = LoadContent(folder.source, types, scene);
+        EXPECT_THAT(loaded.problems.Lines(),
+                    testing::ElementsAre("scene.json: /root/components/0/fields/" + c.expected))
+            << c.component << " " << c.fields.substr(0, 40);
+    }
 }

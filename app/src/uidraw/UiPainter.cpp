@@ -71,11 +71,13 @@ void UiPainter::PaintObject(const engine::SceneObject& object, engine::Vec2 draw
 }
 
 void UiPainter::PaintImage(const engine::Image& image, Color color, const Target& target) {
+    if (image.icon != engine::Icon::none) {
+        return PaintIcon(engine::IconName(image.icon), CentredSquare(target.area), color, target);
+    }
     std::optional<SpriteArt> art;
-    if (!image.sprite.empty()) art = sprites_(image.sprite);
+    if (!image.sprite.path.empty()) art = sprites_(image.sprite.path);
     if (!art) return PaintPlain(target.area, color, target);
-    PixelRect area = art->keepsShape ? CentredSquare(target.area) : target.area;
-    target.quads.Add(art->texture, target.fit.ToDrawable(area), art->uv, color);
+    target.quads.Add(art->texture, target.fit.ToDrawable(target.area), art->uv, color);
 }
 
 // A slider that cannot be moved is a gauge, such as the boss's health: it keeps its colours
@@ -117,10 +119,9 @@ void UiPainter::PaintMarkers(const engine::IndicatorRenderer& markers, const eng
                              QuadBatch& quads) {
     markers.Layout(marks_);
     for (const engine::IndicatorMark& mark : marks_) {
-        const std::optional<SpriteArt> art = sprites_(std::string(mark.sprite));
-        quads.AddTurned(art ? art->texture : kAtlasTexture, fit.ToDrawable(mark.centre),
-                        mark.size * fit.scale, mark.degrees, art ? art->uv : atlas_.White(),
-                        mark.color);
+        const UvRect* icon = atlas_.Icon(engine::IconName(mark.icon));
+        quads.AddTurned(kAtlasTexture, fit.ToDrawable(mark.centre), mark.size * fit.scale,
+                        mark.degrees, icon ? *icon : atlas_.White(), mark.color);
     }
 }
 

@@ -31,14 +31,12 @@ class Toggle;
 
 namespace app {
 
-// A sprite ready to draw. Built-in icons keep their square shape inside a Rect of another
-// shape; pictures from files stretch over their Rect.
+// A picture from a file ready to draw, stretched over its Rect.
 struct SpriteArt {
     uint32_t texture = kAtlasTexture;
     UvRect uv;
-    bool keepsShape = false;
 };
-// Finds the art for an Image's sprite name; nullopt draws the Image as a plain quad.
+// Finds the picture of an Image's sprite file; nullopt draws the Image as a plain quad.
 using SpriteSource = std::function<std::optional<SpriteArt>(const std::string& name)>;
 
 class UiPainter {

@@ -95,7 +95,6 @@ UiRenderer::State::~State() {
 }
 
 std::optional<SpriteArt> UiRenderer::State::Sprite(const std::string& name) {
-    if (const UvRect* icon = atlas.Icon(name)) return SpriteArt{kAtlasTexture, *icon, true};
     auto [entry, added] = spriteFiles.try_emplace(name);
     if (added) entry->second = LoadSpriteFile(name);
     return entry->second;
@@ -106,8 +105,8 @@ std::optional<SpriteArt> UiRenderer::State::Sprite(const std::string& name) {
 std::optional<SpriteArt> UiRenderer::State::LoadSpriteFile(const std::string& name) {
     std::optional<std::filesystem::path> file = SpriteFile(content, name);
     if (!file) {
-        engine::Log::Warning("UI sprite \"", name, "\" is neither a built-in icon nor a path ",
-                             "inside the content folder; drawn as a plain quad");
+        engine::Log::Warning("UI sprite \"", name, "\" is not a path inside the content folder; ",
+                             "drawn as a plain quad");
         return std::nullopt;
     }
     std::string error;
@@ -117,7 +116,7 @@ std::optional<SpriteArt> UiRenderer::State::LoadSpriteFile(const std::string& na
                              "); drawn as a plain quad");
         return std::nullopt;
     }
-    return SpriteArt{UploadPicture(*image), {{0, 0}, {1, 1}}, false};
+    return SpriteArt{UploadPicture(*image), {{0, 0}, {1, 1}}};
 }
 
 void UiRenderer::State::Submit(int drawableWidth, int drawableHeight) {

@@ -66,8 +66,8 @@ void IndicatorRenderer::Layout(std::vector<IndicatorMark>& marks) const {
         const bool inView = InsideCanvas(point, canvas->size);
         const bool edge = indicator->kind == IndicatorKind::OffScreen;
         if (inView == edge) continue;
-        IndicatorMark mark{{point.x, point.y}, indicator->size,   0,
-                           indicator->color,   indicator->sprite, edge};
+        IndicatorMark mark{{point.x, point.y}, indicator->size, 0,
+                           indicator->color,   indicator->icon, edge};
         if (edge) {
             // Behind the camera the projection mirrors the point through the centre.
             Vec2 direction = Vec2(point) - centre;

@@ -7,7 +7,7 @@ namespace engine {
 
 void OffScreenIndicator::DeclareFields(Fields& f) {
     f("kind", kind);
-    f("sprite", sprite);
+    f("icon", icon);
     f("color", color);
     f("size", size);
     f("offset", offset);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Icon.h"
 #include "support/TempFolder.h"
 #include "uidraw/FontFace.h"
 #include "uidraw/IconShapes.h"
@@ -55,6 +56,18 @@ TEST(UiDrawIcons, ShapesHaveTheirPartsAndHolesWhereTheyBelong) {
 
 // A field that has not faded out at its cell's edge would show the cell as a box, or bleed
 // into its neighbour in the atlas.
+TEST(UiDrawIcons, EveryIconContentMayNameHasAShapeAndNoShapeIsUnnamed) {
+    std::vector<std::string_view> named;
+    for (const engine::EnumEntry& icon : engine::EnumNames<engine::Icon>::entries) {
+        if (icon.value != 0) named.push_back(icon.name);
+    }
+    std::vector<std::string_view> shapes;
+    for (const NamedIcon& icon : BuiltInIcons())
+        shapes.push_back(icon.name);
+    EXPECT_THAT(shapes, ::testing::UnorderedElementsAreArray(named));
+    EXPECT_EQ(engine::IconName(engine::Icon::circle), "circle");
+}
+
 TEST(UiDrawIcons, EveryFieldCrossesItsOutlineAndFadesOutBeforeTheCellEdge) {
     constexpr int kCell = 64;
     for (const NamedIcon& icon : BuiltInIcons()) {

@@ -175,10 +175,11 @@ protected:
         object.AddComponent<engine::Rect>().size = size;
         return object;
     }
-    engine::Image& AddImage(SceneObject& object, Color color, std::string sprite = {}) {
+    engine::Image& AddImage(SceneObject& object, Color color,
+                            engine::Icon icon = engine::Icon::none) {
         auto& image = object.AddComponent<engine::Image>();
         image.color = color;
-        image.sprite = std::move(sprite);
+        image.icon = icon;
         return image;
     }
     engine::Text& AddText(SceneObject& object, std::string text, float size) {
@@ -200,13 +201,15 @@ TEST_F(UiDrawGl, DrawsImagesTextIconsAndControlsWhereTheCanvasLands) {
     SceneObject& canvas = scene.CreateObject("UI");
     canvas.AddComponent<engine::Canvas>().size = {720, 1280};
     float x = 80;
-    for (const app::NamedIcon& icon : app::BuiltInIcons()) {
+    for (const engine::EnumEntry& icon : engine::EnumNames<engine::Icon>::entries) {
+        if (icon.value == 0) continue;  // none
         AddImage(Place(scene, canvas, "Icon", {x, 1200}, {60, 60}), {1, 0.85f, 0.4f, 1},
-                 std::string(icon.name));
+                 static_cast<engine::Icon>(icon.value));
         x += 70;
     }
     AddImage(Place(scene, canvas, "Patch", {200, 1000}, {200, 200}), {0.2f, 0.7f, 0.3f, 1});
-    AddImage(Place(scene, canvas, "Arrow", {560, 1000}, {200, 200}), {1, 1, 0, 1}, "arrow");
+    AddImage(Place(scene, canvas, "Arrow", {560, 1000}, {200, 200}), {1, 1, 0, 1},
+             engine::Icon::arrow);
     AddText(Place(scene, canvas, "Label", {360, 760}, {640, 160}), "Gunwale 42 \xC3\xA9", 96);
     SceneObject& coins = Place(scene, canvas, "Coins", {360, 640}, {600, 60});
     AddText(coins, "left", 40).alignment = engine::TextAlignment::Left;

@@ -61,10 +61,12 @@ protected:
         object.AddComponent<engine::Rect>().size = size;
         return object;
     }
-    engine::Image& AddImage(SceneObject& object, Color color, std::string sprite = {}) {
+    engine::Image& AddImage(SceneObject& object, Color color, std::string sprite = {},
+                            engine::Icon icon = engine::Icon::none) {
         auto& image = object.AddComponent<engine::Image>();
         image.color = color;
-        image.sprite = std::move(sprite);
+        image.sprite.path = std::move(sprite);
+        image.icon = icon;
         return image;
     }
 
@@ -89,10 +91,8 @@ protected:
     std::vector<std::string> asked;
     UiPainter painter{*font_, *atlas_, [this](const std::string& name) -> std::optional<SpriteArt> {
                           asked.push_back(name);
-                          if (const UvRect* icon = atlas_->Icon(name))
-                              return SpriteArt{kAtlasTexture, *icon, true};
                           if (name == "ui/flag.png")
-                              return SpriteArt{kFlagTexture, {{0, 0}, {1, 1}}, false};
+                              return SpriteArt{kFlagTexture, {{0, 0}, {1, 1}}};
                           return std::nullopt;
                       }};
     QuadBatch batch;
@@ -141,7 +141,7 @@ TEST_F(UiDrawPainter, AnEdgeMarkerIsDrawnTurnedTowardItsObject) {
     ship.node().SetPosition({100, 0, 20});  // far to the right of the view
     auto& arrow = ship.AddComponent<engine::OffScreenIndicator>();
     arrow.kind = engine::IndicatorKind::OffScreen;
-    arrow.sprite = "arrow";
+    arrow.icon = engine::Icon::arrow;
     arrow.size = {40, 60};
     arrow.color = {1, 0, 0, 1};
     arrow.AttachTo(markers);
@@ -149,7 +149,7 @@ TEST_F(UiDrawPainter, AnEdgeMarkerIsDrawnTurnedTowardItsObject) {
     scene.Frame(1.0f / 60);  // the render world finds its camera
 
     Paint();
-    EXPECT_EQ(asked, std::vector<std::string>{"arrow"});
+    EXPECT_TRUE(asked.empty()) << "icons come from the atlas";
     ASSERT_EQ(batch.Vertices().size(), 6u);
     const UiVertex& bottomLeft = batch.Vertices()[0];
     const UiVertex& topRight = batch.Vertices()[2];
@@ -183,7 +183,8 @@ TEST_F(UiDrawPainter, HiddenScreensObjectsAndComponentsDrawNothing) {
 }
 
 TEST_F(UiDrawPainter, IconsKeepTheirShapeFilesStretchAndUnknownSpritesArePlain) {
-    AddImage(Place("Coin", {100, 1200}, {100, 50}), {1, 1, 0, 1}, "coin");
+    AddImage(Place("Coin", {100, 1200}, {100, 50}), {1, 1, 0, 1}, "ui/flag.png",
+             engine::Icon::coin);
     AddImage(Place("Flag", {300, 1200}, {100, 50}), {1, 1, 1, 1}, "ui/flag.png");
     AddImage(Place("Lost", {500, 1200}, {100, 50}), {1, 0, 1, 1}, "ui/lost.png");
 
@@ -197,7 +198,8 @@ TEST_F(UiDrawPainter, IconsKeepTheirShapeFilesStretchAndUnknownSpritesArePlain) 
     EXPECT_EQ(quads[2].texture, kAtlasTexture);
     EXPECT_EQ(quads[2].area.size, Vec2(50, 25));
     EXPECT_EQ(batch.Runs().size(), 3u) << "a draw call for each change of texture";
-    EXPECT_EQ(asked, (std::vector<std::string>{"coin", "ui/flag.png", "ui/lost.png"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"ui/flag.png", "ui/lost.png"}))
+        << "an icon is drawn before any file";
 }
 
 TEST_F(UiDrawPainter, ButtonsDimWhilePressedAndGreyOutWhenNotInteractable) {

@@ -532,6 +532,7 @@ TEST(UiContent, AButtonWiredInContentCallsItsOperationWhenPressed) {
                              "onValueChanged": [{"target": "Hub", "operation": "Level"}]}}]}
         ]}]}
     ]}})");
+    folder.File("sprites/play.png", "");
     ContentTypes types;
     RegisterUiTypes(types);
     types.AddComponent<Listener>();

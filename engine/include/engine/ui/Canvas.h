@@ -13,7 +13,7 @@ class Canvas : public Component {
     // The screen it covers, in pixels; the app sets it to the window's size.
     Vec2 size{720, 1280};
 
-    void DeclareFields(Fields& f) override { f("size", size); }
+    void DeclareFields(Fields& f) override { f("size", size).Range(1, 16384); }
 };
 
 // The canvas a UI object is placed on: the one on itself or its nearest parent; nullptr for an

@@ -1,9 +1,9 @@
 #pragma once
-// A tinted picture filling its object's Rect.
-
-#include <string>
+// A tinted picture filling its object's Rect: a built-in icon, kept square inside it, or a
+// PNG file of the content folder, stretched over it. With neither, a plain quad of `color`.
 
 #include "engine/Component.h"
+#include "engine/ui/Icon.h"
 
 namespace engine {
 
@@ -11,17 +11,14 @@ class Image : public Component {
     GUNWALE_COMPONENT(Image)
 
     Color color;
-    // A built-in icon's name, or the path of a PNG file in the content folder. Empty: a plain
-    // quad of `color`.
-    std::string sprite;
+    Icon icon = Icon::none;
+    ContentPath sprite;  // drawn when there is no icon
 
     void DeclareFields(Fields& f) override {
         f("color", color);
+        f("icon", icon);
         f("sprite", sprite);
     }
-    void DeclareOperations(Operations& ops) override { ops("SetSprite", &Image::SetSprite); }
-
-    void SetSprite(const std::string& value) { sprite = value; }
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/Icon.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ struct IndicatorMark {
     Vec2 size{0, 0};
     float degrees = 0;  // counter-clockwise from pointing up
     Color color;
-    std::string_view sprite;
+    Icon icon = Icon::none;
     bool atEdge = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/Icon.h"
 
 namespace engine {
 
@@ -24,9 +25,8 @@ class OffScreenIndicator : public Component {
     GUNWALE_COMPONENT(OffScreenIndicator)
 
     IndicatorKind kind = IndicatorKind::OnScreen;
-    // A built-in icon's name; an edge marker's icon should point up, it is turned to point
-    // toward the object.
-    std::string sprite = "circle";
+    // An edge marker's icon should point up: it is turned to point toward the object.
+    Icon icon = Icon::circle;
     Color color;
     Vec2 size{48, 48};  // canvas pixels
     // From the node to the point marked, in world units (above a ship rather than at its keel).

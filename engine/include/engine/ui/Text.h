@@ -17,14 +17,17 @@ struct EnumNames<TextAlignment> {
 class Text : public Component {
     GUNWALE_COMPONENT(Text)
 
+    static constexpr size_t kMaxTextBytes = 1024;
+
     std::string text;
     float fontSize = 32;
     Color color;
     TextAlignment alignment = TextAlignment::Left;
 
     void DeclareFields(Fields& f) override {
-        f("text", text);
-        f("fontSize", fontSize);
+        // What the app can lay out in a frame, at a size it can draw.
+        f("text", text).MaxLength(kMaxTextBytes);
+        f("fontSize", fontSize).Range(1, 1024);
         f("color", color);
         f("alignment", alignment);
     }

@@ -1,0 +1,24 @@
+#pragma once
+// The icons the app draws itself, named in content by these names.
+
+#include <string_view>
+
+#include "engine/Fields.h"
+
+namespace engine {
+
+enum class Icon { none = 0, coin, skull, lock, aim, hand, star, arrow, check, circle };
+
+template <>
+struct EnumNames<Icon> {
+    static constexpr EnumEntry entries[] = {{0, "none"},  {1, "coin"},  {2, "skull"}, {3, "lock"},
+                                            {4, "aim"},   {5, "hand"},  {6, "star"},  {7, "arrow"},
+                                            {8, "check"}, {9, "circle"}};
+};
+
+// The icon's name as content and the app's icon shapes spell it; "none" for none.
+inline std::string_view IconName(Icon icon) {
+    return EnumNames<Icon>::entries[static_cast<int>(icon)].name;
+}
+
+}  // namespace engine
