@@ -69,8 +69,8 @@ std::string Scene(const GameSpec& spec) {
     {"type": "LevelController", "fields": {"Levels": [)" +
            levels + R"(]}},
     {"type": "UIController", "fields": {
-      "indicatorRenderer": "UI/Markers", "MenuScreen": "UI/Menu", "GameScreen": "UI/Game", "WinScreen": "UI/Win",
-      "LoseScreen": "UI/Lose"}},
+      "indicatorRenderer": "UI/Markers", "MenuScreen": "UI/Menu", "GameScreen": "UI/Game",
+      "WinScreen": "UI/Win", "LoseScreen": "UI/Lose"}},
     {"type": "GameStateController", "fields": {
       "MainCamera": "MainCamera", "MainCameraBrain": "MainCamera",
       "SaveLoadContorller": "Hub", "LevelController": "Hub", "UIController": "Hub",
@@ -97,8 +97,10 @@ std::string LevelTemplate(const LevelSpec& level) {
     "LevelPrewievCamera": "PreviewCamera", "LevelGameCamera": "GameCamera")" +
            (level.levelFields.empty() ? "" : ", " + level.levelFields) + R"(}}],
   "children": [
-    {"name": "PreviewCamera", "components": [{"type": "VirtualCamera", "fields": {"priority": 20}}]},
-    {"name": "GameCamera", "components": [{"type": "VirtualCamera", "fields": {"priority": 10}}]})" +
+    {"name": "PreviewCamera",
+     "components": [{"type": "VirtualCamera", "fields": {"priority": 20}}]},
+    {"name": "GameCamera",
+     "components": [{"type": "VirtualCamera", "fields": {"priority": 10}}]})" +
            (level.children.empty() ? "" : ", " + level.children) + R"(
   ]
 }})";
