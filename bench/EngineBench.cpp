@@ -76,7 +76,8 @@ void BM_ResumeSecondsRoutines(benchmark::State& state) {
         scene.Frame(kFrame);
     ReportPerItem(state, count);
 }
-// The timed queue is a heap, so the cost per routine grows with the number waiting.
+// Waits fall in the buckets of a timer wheel, so the cost per routine stays level however many
+// wait.
 BENCHMARK(BM_ResumeSecondsRoutines)->Arg(1'000)->Arg(10'000);
 
 // A routine whose body returns at once: the whole start and finish happen inside the call.

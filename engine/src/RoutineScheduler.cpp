@@ -20,10 +20,6 @@ HandleId AsHandle(RoutineId id) {
 // not pushed to the next frame by rounding in the clock.
 constexpr double kTimeSlack = 1e-7;
 
-bool Later(const auto& a, const auto& b) {
-    return a.wake != b.wake ? a.wake > b.wake : a.order > b.order;
-}
-
 }  // namespace
 
 // ---- Routine and its promise ----------------------------------------------------------------
@@ -155,13 +151,10 @@ void RoutineScheduler::Resume(RoutineId id) {
 
 void RoutineScheduler::WaitOn(Clock& clock, RoutinePromise& routine, double seconds) {
     // Stopped routines leave their entries behind; drop them before they pile up.
-    auto& heap = clock.heap;
-    if (heap.size() > 2 * running_ + 64) {
-        std::erase_if(heap, [this](const Timed& entry) { return !Find(entry.id); });
-        std::make_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
+    if (clock.timers.Size() > 2 * running_ + 64) {
+        clock.timers.DropIf([this](RoutineId id) { return !Find(id); });
     }
-    heap.push_back(Timed{clock.now + seconds, nextOrder_++, routine.id});
-    std::push_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
+    clock.timers.Add({clock.now + seconds, nextOrder_++, routine.id});
 }
 
 void RoutineScheduler::ResumeList(std::vector<RoutineId>& list) {
@@ -183,30 +176,15 @@ void RoutineScheduler::ResumePhysicsStep() {
 }
 
 void RoutineScheduler::ResumeDueSeconds() {
-    // Only waits begun before this pass may end in it; a routine that waits 0 seconds from
-    // inside the pass, on either clock, resumes next frame.
-    const uint64_t orderLimit = nextOrder_;
-    ResumeDue(scaled_, orderLimit);
-    ResumeDue(unscaled_, orderLimit);
-}
-
-void RoutineScheduler::ResumeDue(Clock& clock, uint64_t orderLimit) {
-    auto& heap = clock.heap;
-    while (!heap.empty() && heap.front().wake <= clock.now + kTimeSlack) {
-        std::pop_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
-        Timed due = heap.back();
-        heap.pop_back();
-        if (due.order >= orderLimit) {
-            deferred_.push_back(due);
-            continue;
-        }
-        Resume(due.id);
-    }
-    for (const Timed& entry : deferred_) {
-        heap.push_back(entry);
-        std::push_heap(heap.begin(), heap.end(), Later<Timed, Timed>);
-    }
-    deferred_.clear();
+    // Both clocks hand over what is due before any of it runs, so only waits begun before
+    // this pass may end in it: a routine that waits 0 seconds from inside the pass, on either
+    // clock, resumes next frame.
+    dueSeconds_.clear();
+    scaled_.timers.TakeDue(scaled_.now + kTimeSlack, dueSeconds_);
+    unscaled_.timers.TakeDue(unscaled_.now + kTimeSlack, dueSeconds_);
+    for (RoutineId id : dueSeconds_)
+        Resume(id);
+    dueSeconds_.clear();
 }
 
 }  // namespace engine

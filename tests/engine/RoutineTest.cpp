@@ -95,6 +95,23 @@ protected:
     void OnAfterFrame() override { journal->push_back("after frame"); }
 };
 
+// Writes its name to a shared journal each time one of its waits ends.
+struct Sleeper : Component {
+    GUNWALE_COMPONENT(Sleeper)
+    std::vector<std::string>* journal = nullptr;
+    Routine Sleep(std::string name, float seconds, bool unscaled) {
+        if (unscaled) {
+            co_await Wait::UnscaledSeconds(seconds);
+        } else {
+            co_await Wait::Seconds(seconds);
+        }
+        journal->push_back(name);
+        // A wait for this very instant, begun inside the pass, ends in the next one.
+        co_await Wait::Seconds(0);
+        journal->push_back(name + " again");
+    }
+};
+
 struct RoutineFixture : ::testing::Test {
     Scene scene;
     SceneObject& object = scene.CreateObject("runner");
@@ -163,6 +180,34 @@ TEST_F(RoutineFixture, BothClocksKeepTheirWaitsApart) {
     for (int i = 0; i < 30; ++i)
         scene.Frame(kFrame);
     EXPECT_TRUE(runner.finished);
+}
+
+TEST(RoutineOrder, DueWaitsEndByTheirInstantThenTheirStartScaledBeforeUnscaled) {
+    Scene scene;
+    Sleeper& sleeper = scene.CreateObject("sleeper").AddComponent<Sleeper>();
+    std::vector<std::string> journal;
+    sleeper.journal = &journal;
+    sleeper.StartRoutine(sleeper.Sleep("late", 0.03f, false));
+    sleeper.StartRoutine(sleeper.Sleep("unscaled", 0.01f, true));
+    sleeper.StartRoutine(sleeper.Sleep("early", 0.01f, false));
+    sleeper.StartRoutine(sleeper.Sleep("early too", 0.01f, false));
+    sleeper.StartRoutine(sleeper.Sleep("far", 9.0f, false));  // beyond the wheel's first turn
+    // Game time jumps past all the short scaled waits at once.
+    scene.time().SetTimeScale(4);
+    scene.Frame(0.05f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"early", "early too", "late", "unscaled"}));
+    journal.clear();
+    // Paused: the scaled clock stands, yet a wait for the instant it stands at is due.
+    scene.time().SetTimeScale(0);
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"early again", "early too again", "late again",
+                                                 "unscaled again"}));
+    journal.clear();
+    scene.time().SetTimeScale(1);
+    for (int i = 0; i < 600 && journal.empty(); ++i)
+        scene.Frame(kFrame);
+    EXPECT_EQ(journal, std::vector<std::string>{"far"});
+    EXPECT_NEAR(scene.time().time, 9.0, kFrame);
 }
 
 TEST_F(RoutineFixture, ZeroSecondsWaitsForTheNextFrame) {

@@ -10,6 +10,7 @@
 
 #include "engine/Routine.h"
 #include "engine/SlotTable.h"
+#include "engine/TimerWheel.h"
 
 namespace engine {
 
@@ -46,21 +47,14 @@ public:
     void ResumePhysicsStep();
 
 private:
-    struct Timed {
-        double wake;
-        uint64_t order;
-        RoutineId id;
-    };
-
-    // The waits that count against one clock, a min-heap on (wake, order).
+    // The waits that count against one clock.
     struct Clock {
-        std::vector<Timed> heap;
+        detail::TimerWheel timers;
         double now = 0;
     };
 
     RoutinePromise* Find(RoutineId id) const;
     void WaitOn(Clock& clock, RoutinePromise& routine, double seconds);
-    void ResumeDue(Clock& clock, uint64_t orderLimit);
     void Resume(RoutineId id);
     void Finish(RoutinePromise& routine);
     void ResumeList(std::vector<RoutineId>& list);
@@ -70,7 +64,7 @@ private:
 
     std::vector<RoutineId> nextFrame_, endOfFrame_, physicsStep_, resuming_;
     Clock scaled_, unscaled_;
-    std::vector<Timed> deferred_;
+    std::vector<RoutineId> dueSeconds_;
     uint64_t nextOrder_ = 0;
 };
 
