@@ -53,6 +53,20 @@ std::string Entries(size_t count) {
     return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
 
+// Whether checking a value could find anything: most fields declare no constraint, and
+// building pointers for all of them would slow loading for nothing.
+bool MayBreak(const FieldType& type, const FieldConstraints& constraints) {
+    if (constraints.required || constraints.minCount > 0 || constraints.min || constraints.max ||
+        constraints.maxLength) {
+        return true;
+    }
+    if (type.Kind() == FieldKind::Record) return true;  // its fields declare their own
+    if (type.Kind() == FieldKind::List) {
+        return MayBreak(static_cast<const ListFieldType&>(type).Element(), constraints);
+    }
+    return false;
+}
+
 void CheckValue(const FieldType& type, const void* value, const FieldConstraints& constraints,
                 const Origin& origin, ContentProblems& problems);
 
@@ -61,6 +75,7 @@ void CheckRecord(const RecordFieldType& type, const void* record, const Origin& 
     Fields declared;
     type.Declare(const_cast<void*>(record), declared);
     for (const Field& field : declared.All()) {
+        if (!MayBreak(*field.type, field.constraints)) continue;
         CheckValue(*field.type, field.value, field.constraints, origin / field.name, problems);
     }
 }
@@ -75,6 +90,7 @@ void CheckList(const ListFieldType& type, const void* list, const FieldConstrain
     }
     FieldConstraints entry = constraints;
     entry.minCount = 0;
+    if (!MayBreak(type.Element(), entry)) return;
     for (size_t i = 0; i < size; ++i) {
         CheckValue(type.Element(), type.At(list, i), entry, origin / i, problems);
     }
@@ -123,6 +139,7 @@ void CheckValue(const FieldType& type, const void* value, const FieldConstraints
 void CheckFields(const Fields& declared, std::span<const GivenField> given, const Origin& owner,
                  ContentProblems& problems) {
     for (const Field& field : declared.All()) {
+        if (!MayBreak(*field.type, field.constraints)) continue;
         Origin origin = owner / field.name;
         bool read = true;
         for (const GivenField& value : given) {
