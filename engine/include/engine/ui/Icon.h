@@ -1,6 +1,7 @@
 #pragma once
 // The icons the app draws itself, named in content by these names.
 
+#include <iterator>
 #include <string_view>
 
 #include "engine/Fields.h"
@@ -18,7 +19,9 @@ struct EnumNames<Icon> {
 
 // The icon's name as content and the app's icon shapes spell it; "none" for none.
 inline std::string_view IconName(Icon icon) {
-    return EnumNames<Icon>::entries[static_cast<int>(icon)].name;
+    const auto index = static_cast<size_t>(icon);
+    const auto& entries = EnumNames<Icon>::entries;
+    return index < std::size(entries) ? entries[index].name : entries[0].name;
 }
 
 }  // namespace engine
