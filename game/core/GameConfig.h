@@ -1,6 +1,10 @@
 #pragma once
-// The global tuning record: rewards, gun and aim speeds. One asset, reached through the hub.
+// The global tuning record: rewards, gun and aim speeds, and the catalogue of enemy transports
+// the spawners pick from. One asset, reached through the hub.
 
+#include <vector>
+
+#include "enemies/EnemyTransport.h"
 #include "engine/Asset.h"
 
 namespace game {
@@ -18,6 +22,7 @@ class GameConfig : public engine::Asset {
     float AimSpeed = 0;
     float DistanceToShoot = 0;
     int bossTorpedoDamage = 0;
+    std::vector<engine::Handle<EnemyTransport>> AllEnemiesPrefabs;  // templates
     float ContractionTime = 0;
 
     void DeclareFields(engine::Fields& f) override {
@@ -31,6 +36,7 @@ class GameConfig : public engine::Asset {
         f("AimSpeed", AimSpeed);
         f("DistanceToShoot", DistanceToShoot);
         f("bossTorpedoDamage", bossTorpedoDamage);
+        f("AllEnemiesPrefabs", AllEnemiesPrefabs);
         f("ContractionTime", ContractionTime);
     }
 };

@@ -5,6 +5,16 @@
 #include "core/GameStateController.h"
 #include "core/GunData.h"
 #include "core/SaveLoadContorller.h"
+#include "enemies/AirplaneEnemyTransport.h"
+#include "enemies/BoatEnemyTransport.h"
+#include "enemies/EnemiesController.h"
+#include "enemies/EnemiesTransportSpawnController.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyCollision.h"
+#include "enemies/EnemyMovement.h"
+#include "enemies/EnemyTransport.h"
+#include "enemies/EnemyTransportCollision.h"
+#include "enemies/EnemyWeapon.h"
 #include "enemies/ObjectCollision.h"
 #include "enemies/ObjectPathMovement.h"
 #include "enemies/Path.h"
@@ -62,6 +72,16 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<Path>();
     types.AddComponent<ObjectPathMovement>();
     types.AddComponent<ObjectCollision>();
+    types.AddComponent<EnemiesController>();
+    types.AddComponent<EnemiesTransportSpawnController>();
+    types.AddComponent<EnemyTransport>();
+    types.AddComponent<BoatEnemyTransport>();
+    types.AddComponent<AirplaneEnemyTransport>();
+    types.AddComponent<EnemyTransportCollision>();
+    types.AddComponent<Enemy>();
+    types.AddComponent<EnemyMovement>();
+    types.AddComponent<EnemyWeapon>();
+    types.AddComponent<EnemyCollision>();
     types.AddComponent<CharacterGunMovement>();
     types.AddComponent<TargetToShoot>();
     types.AddComponent<Aim>();

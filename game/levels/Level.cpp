@@ -5,6 +5,7 @@
 #include "core/GameStateController.h"
 #include "core/SaturatingMath.h"
 #include "core/SaveLoadContorller.h"
+#include "enemies/EnemiesController.h"
 #include "engine/GameEvent.h"
 #include "engine/SceneObject.h"
 #include "levels/LevelController.h"
@@ -24,6 +25,7 @@ void Level::DeclareFields(engine::Fields& f) {
     f("CharacterTarget", CharacterTarget);
     f("LevelPrewievCamera", LevelPrewievCamera);
     f("LevelGameCamera", LevelGameCamera);
+    f("EnemiesController", EnemiesController);
     f("CharacterGunMovement", CharacterGunMovement);
     f("EnemyShootDistance", EnemyShootDistance);
     f("WinKilledEnemiesCount", WinKilledEnemiesCount);
@@ -47,6 +49,7 @@ void Level::OnLevelLoad() {
 }
 
 void Level::InitLevel() {
+    if (EnemiesController) EnemiesController->InitEnemiesController();
     // Switching the preview camera off makes the camera rig blend to the game camera.
     if (LevelPrewievCamera) LevelPrewievCamera->SetActive(false);
     isLevelStarted = true;

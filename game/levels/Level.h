@@ -15,6 +15,7 @@ namespace game {
 
 class Aim;
 class CharacterGunMovement;
+class EnemiesController;
 class TargetToShoot;
 
 class Level : public engine::Component {
@@ -24,6 +25,8 @@ class Level : public engine::Component {
     engine::Handle<engine::Node> CharacterTarget;
     engine::Handle<engine::SceneObject> LevelPrewievCamera;
     engine::Handle<engine::SceneObject> LevelGameCamera;
+    engine::Handle<game::EnemiesController>
+        EnemiesController;  // levels without enemies leave it empty
     engine::Handle<game::CharacterGunMovement> CharacterGunMovement;
     float EnemyShootDistance = 0;
     int WinKilledEnemiesCount = 0;

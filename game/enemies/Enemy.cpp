@@ -1,0 +1,33 @@
+#include "enemies/Enemy.h"
+
+#include "enemies/EnemyCollision.h"
+#include "enemies/EnemyMovement.h"
+#include "enemies/EnemyTransport.h"
+#include "enemies/EnemyWeapon.h"
+#include "engine/render/Animator.h"
+#include "player/TargetToShoot.h"
+
+namespace game {
+
+void Enemy::DeclareFields(engine::Fields& f) {
+    f("EnemyAnimator", EnemyAnimator);
+    f("EnemyTarget", EnemyTarget);
+    f("EnemyWeapon", EnemyWeapon);
+    f("EnemyMovement", EnemyMovement);
+    f("EnemyCollision", EnemyCollision);
+    f("isAutoInit", isAutoInit);
+    f("EnemyTransport", EnemyTransport);
+}
+
+void Enemy::OnStart() {
+    if (isAutoInit) InitEnemy(nullptr);
+}
+
+void Enemy::InitEnemy(game::EnemyTransport* _enemyTransport) {
+    EnemyTransport = _enemyTransport;
+    EnemyWeapon->InitEnemyWeapon();
+    EnemyMovement->InitEnemyMovement(*this);
+    EnemyCollision->InitEnemyCollision(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "enemies/EnemyCollision.h"
+
+#include "enemies/EnemiesController.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyTransport.h"
+#include "engine/Scene.h"
+#include "levels/CurrentLevel.h"
+
+namespace game {
+
+void EnemyCollision::DeclareFields(engine::Fields& f) {
+    ObjectCollision::DeclareFields(f);
+    f("modelPose", modelPose);
+    f("enemy", enemy);
+    f("ragdollOffset", ragdollOffset);
+}
+
+void EnemyCollision::InitEnemyCollision(Enemy& _enemy) {
+    enemy = _enemy;
+    health = CurrentLevelOrNull()->EnemyHealth;
+}
+
+void EnemyCollision::OnDead() {
+    ObjectCollision::OnDead();
+    // The soldier's ragdoll, in its pose, joins this death with the ragdoll pool.
+    Enemy& soldier = *enemy;
+    if (EnemyTransport* transport = soldier.EnemyTransport.Get()) transport->OnEnemyKilled(soldier);
+    Level* level = CurrentLevelOrNull();
+    if (level && level->EnemiesController) level->EnemiesController->OnEnemyKilled(soldier);
+    scene().Destroy(object());
+}
+
+}  // namespace game
