@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameStateController.h"
+#include "enemies/EnemyContentChecks.h"
 #include "engine/SceneObject.h"
 #include "engine/content/Content.h"
 #include "engine/render/ShapeRenderer.h"
@@ -104,6 +105,7 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
     }
     CheckTargets(content, content.SceneTemplate(), problems);
     CheckHub(content, problems);
+    CheckEnemyContent(content, problems);
 }
 
 }  // namespace game

@@ -15,11 +15,11 @@ namespace game {
 void EnemiesTransportSpawnController::DeclareFields(engine::Fields& f) {
     f("currentLevel", currentLevel);
     f("enemiesTransportPrefabs", enemiesTransportPrefabs);
-    f("enemiesController", enemiesController);
+    f("enemiesController", enemiesController).Required();
     f("SapwnDelay", SapwnDelay);
     f("tempSpawnedEnemies", tempSpawnedEnemies);
     f("freePathes", freePathes);
-    f("allPathes", allPathes);
+    f("allPathes", allPathes).Required();
 }
 
 void EnemiesTransportSpawnController::InitSpawn() {

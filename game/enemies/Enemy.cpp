@@ -12,9 +12,9 @@ namespace game {
 void Enemy::DeclareFields(engine::Fields& f) {
     f("EnemyAnimator", EnemyAnimator);
     f("EnemyTarget", EnemyTarget);
-    f("EnemyWeapon", EnemyWeapon);
-    f("EnemyMovement", EnemyMovement);
-    f("EnemyCollision", EnemyCollision);
+    f("EnemyWeapon", EnemyWeapon).Required();
+    f("EnemyMovement", EnemyMovement).Required();
+    f("EnemyCollision", EnemyCollision).Required();
     f("isAutoInit", isAutoInit);
     f("EnemyTransport", EnemyTransport);
 }

@@ -19,7 +19,7 @@ void EnemyTransport::DeclareFields(engine::Fields& f) {
     f("pathType", pathType);
     f("isAutoInit", isAutoInit);
     f("path", path);
-    f("EnemyTransportCollision", EnemyTransportCollision);
+    f("EnemyTransportCollision", EnemyTransportCollision).Required();
     f("enemyRagdolls", enemyRagdolls);
     f("isSpawned", isSpawned);
     f("enemiesInTransport", enemiesInTransport);

@@ -11,7 +11,7 @@ namespace game {
 
 void EnemyTransportCollision::DeclareFields(engine::Fields& f) {
     ObjectCollision::DeclareFields(f);
-    f("targetToShoot", targetToShoot);
+    f("targetToShoot", targetToShoot).Required();
     f("enemyTransport", enemyTransport);
 }
 

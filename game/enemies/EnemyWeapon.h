@@ -23,7 +23,7 @@ struct EnemyWeaponSettings {
     std::string AnimationName;                    // the animator trigger; empty for none
     int Chance = 0;  // cumulative upper bound of this entry on a roll of 0 to 100
     void DeclareFields(engine::Fields& f) {
-        f("EnemyGunShooting", EnemyGunShooting);
+        f("EnemyGunShooting", EnemyGunShooting).Required();
         f("GunMesh", GunMesh);
         f("AnimationName", AnimationName);
         f("Chance", Chance);

@@ -17,16 +17,18 @@ namespace enemies_game {
 struct PathSpec {
     std::string name;
     std::string type = "groundEnemy";
-    float x = 0;  // the path runs from (x, 0, 300) to (x, 0, 2000)
+    float x = 0;          // the path runs from (x, 0, 300) to (x, 0, 2000)
+    bool single = false;  // only the first waypoint
 };
 
-// Writes a path with its two waypoints as a level child.
+// Writes a path with its waypoints as a level child.
 inline std::string PathJson(const PathSpec& path) {
     const std::string x = std::to_string(path.x);
+    const std::string waypoints =
+        "\"" + path.name + "/W0\"" + (path.single ? "" : ", \"" + path.name + "/W1\"");
     return R"({"name": ")" + path.name + R"(", "components": [{"type": "Path", "fields": {
       "pathType": ")" +
-           path.type + R"(", "ListWaypoints": [")" + path.name + R"(/W0", ")" + path.name +
-           R"(/W1"]}}], "children": [
+           path.type + R"(", "ListWaypoints": [)" + waypoints + R"(]}}], "children": [
       {"name": "W0", "position": [)" +
            x + R"(, 0, 300], "components": [{"type": "Waypoint"}]},
       {"name": "W1", "position": [)" +
@@ -88,6 +90,8 @@ protected:
     int enemyHealth = 3;
     int boatCrew = 0;
     bool spawning = true;
+    game::GameConstants::LevelTypes levelType = game::GameConstants::LevelTypes::classic;
+    std::string catalogue = R"([{"template": "TestBoat"}, {"template": "TestPlane"}])";
     std::vector<PathSpec> paths = {{"Sea1"}, {"Sea2", "groundEnemy", 40}};
     std::string moreChildren;  // more level children, as JSON objects after a comma
 
@@ -97,13 +101,14 @@ protected:
     }
     void TearDown() override { game::EnemiesController::ClearEvents(); }
 
-    void LaunchEnemies() {
+    // The content folder of the game these settings describe.
+    engine::ContentSource Source() {
         std::string pathList, pathObjects;
         for (const PathSpec& path : paths) {
             pathList += std::string(pathList.empty() ? "" : ", ") + "\"" + path.name + "\"";
             pathObjects += ", " + PathJson(path);
         }
-        spec.levels = {{"Sea", game::GameConstants::LevelTypes::classic, killGoal}};
+        spec.levels = {{"Sea", levelType, killGoal}};
         small_game::LevelSpec& level = spec.levels.front();
         level.levelFields = R"("EnemiesController": "Enemies", "CharacterTarget": "Target",
           "isSpawnEnemies": )" +
@@ -117,8 +122,7 @@ protected:
               "SapwnDelay": )" +
                          std::to_string(spawnDelay) + R"(, "allPathes": [)" + pathList + "]}}]}" +
                          pathObjects + moreChildren;
-        spec.configFields =
-            R"("AllEnemiesPrefabs": [{"template": "TestBoat"}, {"template": "TestPlane"}])";
+        spec.configFields = R"("AllEnemiesPrefabs": )" + catalogue;
         spec.assets = {kRifle};
         engine::ContentSource source = small_game::SmallGameContent(spec);
         source.Add("templates/TestSoldier.json", kSoldier);
@@ -126,7 +130,11 @@ protected:
                    TransportJson("BoatEnemyTransport", "groundEnemy", boatCrew));
         source.Add("templates/TestPlane.json",
                    TransportJson("AirplaneEnemyTransport", "airEnemy", 0));
-        engine::LoadedContent loaded = game::LoadGameContent(source, scene);
+        return source;
+    }
+
+    void LaunchEnemies() {
+        engine::LoadedContent loaded = game::LoadGameContent(Source(), scene);
         if (!loaded.content) throw std::runtime_error(loaded.problems.Text());
         content = std::move(loaded);
         content.content->InstantiateScene(scene);
