@@ -4,6 +4,7 @@
 #include "enemies/ObjectCollision.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ void Bullet::OnBulletEnable(const GunData& _gunData) {
 }
 
 void Bullet::OnEnabled() {
+    // A shot is small and fast: its body's volumes are swept along its path, not paired.
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->sweptMover = true;
     StartRoutine(LifeRoutine());
 }
 

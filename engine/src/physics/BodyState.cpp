@@ -69,6 +69,11 @@ btTransform BodyState::NodeFrame(Vec3 centerOfMass) const {
 
 void BodyState::BeforeStep(btDiscreteDynamicsWorld& world, Vec3 gravity, float stepSeconds) {
     BodySettings wanted = SettingsOf(owner, gravity, stepSeconds);
+    // A kinematic body of triggers alone stays out of the dynamics world: until its shape or
+    // its settings change there is nothing to bring up to date.
+    if (wanted.kinematic && !inWorld && !shapeDirty && settingsApplied && wanted == applied &&
+        compound.getNumChildShapes() == 0)
+        return;
     btTransform frame = NodeFrame(wanted.centerOfMass);
     bool shapeChanged = UpdateCompound(frame);
     bool solid = compound.getNumChildShapes() > 0;

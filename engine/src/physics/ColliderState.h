@@ -42,6 +42,11 @@ struct ColliderState {
     // Where the previous step left it; a mover is swept from here.
     btTransform previousPose = btTransform::getIdentity();
     bool hasPreviousPose = false;
+    // A trigger sphere of a swept mover: out of the query world, swept by the simulation.
+    bool swept = false;
+    // Went live while this step's contacts were being delivered: where it went live is no
+    // path it travelled, so the next step does not sweep from there.
+    bool joinedMidStep = false;
     int index = -1;  // in the simulation's list
 };
 

@@ -1,11 +1,13 @@
 #include "PhysicsSimulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "BodyState.h"
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "FilterGroups.h"
+#include "SweptSphere.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -41,7 +43,7 @@ PhysicsSimulation::~PhysicsSimulation() {
     }
     for (ColliderState* collider : colliders_) {
         SetSolidInWorld(*collider, false);
-        worlds_.query.removeCollisionObject(&collider->query);
+        if (!collider->swept) worlds_.query.removeCollisionObject(&collider->query);
         collider->live = false;
         collider->body = nullptr;
         collider->simulation = nullptr;
@@ -62,7 +64,9 @@ void PhysicsSimulation::AddCollider(Collider& collider) {
     // same activation may still claim it.
     state->attachmentDirty = true;
     state->hasPreviousPose = false;
+    state->joinedMidStep = delivering_;
     state->FollowNode();
+    gridStale_ = true;
     if (state->index < 0) {
         state->index = static_cast<int>(colliders_.size());
         colliders_.push_back(state.get());
@@ -78,6 +82,7 @@ void PhysicsSimulation::RemoveCollider(Collider& collider) {
     ColliderState* state = collider.state_.get();
     if (!state || !state->live) return;
     state->live = false;
+    gridStale_ = true;
     if (state->body) state->body->Detach(*state);
     state->body = nullptr;
     SetSolidInWorld(*state, false);
@@ -88,12 +93,14 @@ void PhysicsSimulation::ReleaseCollider(Collider& collider) {
     ColliderState* state = collider.state_.get();
     if (!state || state->simulation != this) return;
     RemoveCollider(collider);
-    worlds_.query.removeCollisionObject(&state->query);
+    if (!state->swept) worlds_.query.removeCollisionObject(&state->query);
     RemoveAt(colliders_, *state);
+    gridStale_ = true;
     state->simulation = nullptr;
 }
 
 void PhysicsSimulation::Park(ColliderState& collider) {
+    if (collider.swept) return;  // not in the query world at all
     btBroadphaseProxy* proxy = collider.query.getBroadphaseHandle();
     worlds_.query.getPairCache()->removeOverlappingPairsContainingProxy(proxy,
                                                                         &worlds_.queryDispatcher);
@@ -103,6 +110,7 @@ void PhysicsSimulation::Park(ColliderState& collider) {
 }
 
 void PhysicsSimulation::Unpark(ColliderState& collider) {
+    if (collider.swept) return;
     btBroadphaseProxy* proxy = collider.query.getBroadphaseHandle();
     bool onBody = collider.body != nullptr;
     proxy->m_collisionFilterGroup = filter::QueryGroup(collider.trigger, onBody);
@@ -141,12 +149,38 @@ void PhysicsSimulation::Attach(ColliderState& collider) {
 void PhysicsSimulation::Refile(ColliderState& collider) {
     Park(collider);
     Unpark(collider);
+    gridStale_ = true;
+}
+
+// A trigger sphere under a kinematic body that is a swept mover takes the swept path, and
+// leaves the query world: even parked out of reach, a thousand shots there would cost the
+// broadphase a look at each other whenever one of them is parked anew.
+void PhysicsSimulation::UpdateSwept(ColliderState& collider) {
+    const BodyState* body = collider.body;
+    bool swept = body && collider.trigger && collider.geometry.Kind() == ColliderShape::Sphere &&
+                 body->owner.sweptMover && body->owner.isKinematic;
+    if (swept == collider.swept) return;
+    gridStale_ = true;
+    if (swept) {
+        worlds_.query.removeCollisionObject(&collider.query);
+        collider.swept = true;
+        return;
+    }
+    collider.swept = false;
+    bool onBody = collider.body != nullptr;
+    worlds_.query.addCollisionObject(&collider.query, filter::QueryGroup(collider.trigger, onBody),
+                                     filter::QueryMask(collider.trigger, onBody));
+    if (!collider.live) Park(collider);
 }
 
 void PhysicsSimulation::Follow(ColliderState& collider) {
     ColliderState::Change change = collider.FollowNode();
     if (!change.moved && !change.resized) return;
-    worlds_.query.updateSingleAabb(&collider.query);
+    // A swept mover stays parked in the query world; the sweep reads its pose.
+    if (!collider.swept) {
+        gridStale_ = true;
+        worlds_.query.updateSingleAabb(&collider.query);
+    }
     if (collider.solidInWorld) worlds_.dynamics.updateSingleAabb(&collider.solid);
     if (change.resized && collider.body) collider.body->shapeDirty = true;
 }
@@ -222,6 +256,7 @@ void PhysicsSimulation::Step(Scene& scene, float stepSeconds) {
         if (!collider->live) continue;
         if (collider->attachmentDirty || collider->trigger != collider->owner.isTrigger)
             Attach(*collider);
+        UpdateSwept(*collider);
         Follow(*collider);
     }
     // A parent's new pose moves its children's nodes, so parents are placed first.
@@ -238,13 +273,43 @@ void PhysicsSimulation::Step(Scene& scene, float stepSeconds) {
         if (collider->live && collider->body && collider->body->Dynamic()) Follow(*collider);
     }
 
-    contacts_.Update(worlds_.query, colliders_);
+    contacts_.Begin();
+    contacts_.Collect(worlds_.query, colliders_);
+    SweepMovers();
+    contacts_.Finish();
+    delivering_ = true;
     Deliver(scene);
+    delivering_ = false;
 
     for (ColliderState* collider : colliders_) {
+        if (std::exchange(collider->joinedMidStep, false)) continue;
         if (!collider->live || !collider->body) continue;
         collider->previousPose = collider->pose;
         collider->hasPreviousPose = true;
+    }
+}
+
+// Each swept mover is tested, along the path it moved since the previous step (or where it
+// stands, in its first step), against the colliders near that path.
+void PhysicsSimulation::SweepMovers() {
+    if (gridStale_) {
+        grid_.Rebuild(colliders_);
+        gridStale_ = false;
+    }
+    for (ColliderState* mover : colliders_) {
+        if (!mover->live || !mover->swept) continue;
+        const btVector3& to = mover->pose.getOrigin();
+        SweptSphere sphere{mover->hasPreviousPose ? mover->previousPose.getOrigin() : to, to,
+                           mover->geometry.Extents().x};
+        btVector3 reach(sphere.radius, sphere.radius, sphere.radius);
+        btVector3 low = sphere.from, high = sphere.from;
+        low.setMin(to);
+        high.setMax(to);
+        grid_.ForEachNear(low - reach, high + reach, [&](ColliderState& other) {
+            if (other.body == mover->body) return;
+            if (!layers.Meet(mover->owner.layer, other.owner.layer)) return;
+            if (Touches(sphere, other)) contacts_.Touch(*mover, other);
+        });
     }
 }
 

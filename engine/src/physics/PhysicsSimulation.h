@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BulletWorlds.h"
+#include "ColliderGrid.h"
 #include "LayerFilter.h"
 #include "TriggerContacts.h"
 #include "engine/Math.h"
@@ -49,6 +50,8 @@ private:
     void Follow(ColliderState& collider);
     void MarkCollidersBelow(const Node& node);
     void PlaceBodiesInDepthOrder();
+    void UpdateSwept(ColliderState& collider);
+    void SweepMovers();
     void Deliver(Scene& scene);
     void Tell(Scene& scene, ColliderState& self, ColliderState& other);
 
@@ -57,6 +60,10 @@ private:
     std::vector<ColliderState*> colliders_;
     std::vector<BodyState*> bodies_;  // live bodies, parents before children
     TriggerContacts contacts_;
+    // What swept movers are swept against; stale once any other collider moved, came or went.
+    ColliderGrid grid_;
+    bool gridStale_ = true;
+    bool delivering_ = false;
 };
 
 }  // namespace engine::detail

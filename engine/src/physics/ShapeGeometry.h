@@ -26,6 +26,9 @@ public:
     // How far a mover may go in one step before an overlap test at its new pose alone could
     // miss a thin collider.
     float Thickness() const { return thickness_; }
+    ColliderShape Kind() const { return kind_; }
+    // As last given to Resize.
+    Vec3 Extents() const { return extents_; }
 
 private:
     ColliderShape kind_;

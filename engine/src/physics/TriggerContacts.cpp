@@ -55,15 +55,13 @@ bool BoundsOverlap(const btBroadphasePair& pair) {
 
 }  // namespace
 
-void TriggerContacts::Update(btCollisionWorld& world,
-                             const std::vector<ColliderState*>& colliders) {
-    touching_.clear();
+void TriggerContacts::Collect(btCollisionWorld& world,
+                              const std::vector<ColliderState*>& colliders) {
     CollectOverlaps(world);
     for (ColliderState* collider : colliders) {
-        if (collider->live && collider->body && collider->hasPreviousPose)
+        if (collider->live && collider->body && collider->hasPreviousPose && !collider->swept)
             CollectCrossings(world, *collider);
     }
-    FindBegun();
 }
 
 void TriggerContacts::CollectOverlaps(btCollisionWorld& world) {

@@ -24,7 +24,12 @@ public:
         ColliderState* b;
     };
 
-    void Update(btCollisionWorld& world, const std::vector<ColliderState*>& colliders);
+    // One step's update: Begin, what touches (Collect, Touch), then Finish.
+    void Begin() { touching_.clear(); }
+    // The pairs the query world holds, and the colliders swept through it.
+    void Collect(btCollisionWorld& world, const std::vector<ColliderState*>& colliders);
+    void Touch(ColliderState& a, ColliderState& b) { Add(a, b); }
+    void Finish() { FindBegun(); }
     // The contacts that began in the last update, in a fixed order.
     const std::vector<Contact>& Began() const { return began_; }
 

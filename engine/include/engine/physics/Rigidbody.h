@@ -39,6 +39,13 @@ public:
     float drag = 0;              // share of the velocity lost per second
     float angularDrag = 0;       // share of the spin lost per second
     Vec3 centerOfMass{0, 0, 0};  // a point in the node's local space; the body turns about it
+    // A kinematic body that carries small trigger spheres and moves fast, as a shot does, may
+    // be a swept mover: in every step each of its trigger spheres is swept along the path it
+    // moved, as a segment fattened by its radius, against the colliders near that path,
+    // outside Bullet's pair bookkeeping. It hears every contact an overlap or a sweep would
+    // find (box corners count as sharp), but swept movers never touch each other and ray casts
+    // do not see them.
+    bool sweptMover = false;
 
     void DeclareFields(Fields& f) override;
 
