@@ -89,11 +89,21 @@ void Node::UpdateWorld() const {
         lossyScale_ = localScale_;
     }
     worldDirty_ = false;
+    inverseValid_ = false;
 }
 
 const Mat4& Node::LocalToWorld() const {
     UpdateWorld();
     return localToWorld_;
+}
+
+const Mat4& Node::WorldToLocal() const {
+    UpdateWorld();
+    if (!inverseValid_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        inverseValid_ = true;
+    }
+    return worldToLocal_;
 }
 
 Vec3 Node::Position() const {

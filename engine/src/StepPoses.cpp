@@ -17,8 +17,13 @@ LocalPose Blend(const LocalPose& from, const LocalPose& to, float t) {
 }  // namespace
 
 Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
-    return glm::translate(Mat4(1), position) * glm::mat4_cast(rotation) *
-           glm::scale(Mat4(1), scale);
+    // Translation * rotation * scale, written out: the same values without two full products.
+    Mat4 pose = glm::mat4_cast(rotation);
+    pose[0] *= scale.x;
+    pose[1] *= scale.y;
+    pose[2] *= scale.z;
+    pose[3] = Vec4(position, 1);
+    return pose;
 }
 
 void StepPoses::Add(Node& node, bool inPhysicsStep) {

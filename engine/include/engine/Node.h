@@ -80,7 +80,7 @@ public:
     void LookAt(Vec3 worldPoint, Vec3 up = axis::Up);
 
     const Mat4& LocalToWorld() const;
-    Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    const Mat4& WorldToLocal() const;
     Vec3 TransformPoint(Vec3 localPoint) const {
         return Vec3(LocalToWorld() * Vec4(localPoint, 1));
     }
@@ -133,6 +133,10 @@ private:
     mutable Quat worldRotation_ = IdentityRotation();
     mutable Vec3 lossyScale_{1, 1, 1};
     mutable bool worldDirty_ = true;
+    // The inverse of localToWorld_, worked out when first asked for: a pool's shots are placed
+    // in world space under a parent that never moves.
+    mutable Mat4 worldToLocal_{1};
+    mutable bool inverseValid_ = false;
 
     bool interpolated_ = false;
     // This node's entry in the scene's StepPoses; -1 for none (not interpolated, or a template).

@@ -19,8 +19,10 @@ constexpr btScalar kFarthestCell = 1 << 20;
 
 ColliderGrid::Cell ColliderGrid::CellOf(const btVector3& point) {
     auto cell = [](btScalar v) {
-        btScalar index = std::floor(v / kCellSize);
-        return static_cast<int>(std::clamp(index, -kFarthestCell, kFarthestCell));
+        // Truncation rounded down, which std::floor would do through a library call.
+        btScalar scaled = std::clamp(v * (1 / kCellSize), -kFarthestCell, kFarthestCell);
+        int index = static_cast<int>(scaled);
+        return index - (scaled < static_cast<btScalar>(index));
     };
     return {cell(point.x()), cell(point.y()), cell(point.z())};
 }

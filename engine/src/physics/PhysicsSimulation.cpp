@@ -66,7 +66,7 @@ void PhysicsSimulation::AddCollider(Collider& collider) {
     state->hasPreviousPose = false;
     state->joinedMidStep = delivering_;
     state->FollowNode();
-    gridStale_ = true;
+    gridStale_ |= !state->swept;
     if (state->index < 0) {
         state->index = static_cast<int>(colliders_.size());
         colliders_.push_back(state.get());
@@ -82,7 +82,7 @@ void PhysicsSimulation::RemoveCollider(Collider& collider) {
     ColliderState* state = collider.state_.get();
     if (!state || !state->live) return;
     state->live = false;
-    gridStale_ = true;
+    gridStale_ |= !state->swept;
     if (state->body) state->body->Detach(*state);
     state->body = nullptr;
     SetSolidInWorld(*state, false);
