@@ -1,7 +1,9 @@
 #include "uidraw/UiAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "uidraw/IconShapes.h"
 
@@ -14,6 +16,26 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasHeight = 1024;
 // Pixels left empty between pictures, so linear filtering never reads a neighbour.
 constexpr int kGap = 1;
+
+// Distance fields take most of the game's start-up, and each glyph's is its own work: a few
+// threads share them out, and the pictures are placed in the same order as ever.
+std::vector<FieldPicture> RenderFields(const FontFace& font,
+                                       const std::vector<const GlyphMetrics*>& glyphs) {
+    std::vector<FieldPicture> fields(glyphs.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < glyphs.size();)
+            fields[i] = font.RenderField(*glyphs[i]);
+    };
+    unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    return fields;
+}
 
 }  // namespace
 
@@ -57,10 +79,12 @@ UiAtlas::UiAtlas(const FontFace& font) : image_(kAtlasWidth, kAtlasHeight) {
         float ha = a->quadMax.y - a->quadMin.y, hb = b->quadMax.y - b->quadMin.y;
         return ha != hb ? ha > hb : a->codepoint < b->codepoint;
     });
-    for (const GlyphMetrics* glyph : glyphs) {
-        FieldPicture field = font.RenderField(*glyph);
+    std::vector<FieldPicture> fields = RenderFields(font, glyphs);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const FieldPicture& field = fields[i];
         if (field.pixels.empty()) continue;
-        glyphs_[glyph->codepoint] = image_.Place(field.width, field.height, field.pixels.data());
+        glyphs_[glyphs[i]->codepoint] =
+            image_.Place(field.width, field.height, field.pixels.data());
     }
 }
 

@@ -8,7 +8,9 @@
 //
 // Fast movers are not missed: a collider under a body that moved further than its own
 // thickness since the previous step is swept along that path, and every collider it crossed
-// counts as touched in this step.
+// counts as touched in this step. The trigger spheres of a swept mover (Rigidbody::sweptMover)
+// are swept so by the engine itself, as fattened segments against a grid of the other
+// colliders, which keeps a thousand shots in flight cheap.
 
 #include <limits>
 #include <memory>
@@ -52,7 +54,8 @@ public:
     bool LayersMeet(int a, int b) const;
     void SetLayersMeet(int a, int b, bool meet);
 
-    // The first collider along the ray, triggers included, skipping the ignore-ray layer.
+    // The first collider along the ray, triggers included, skipping the ignore-ray layer and
+    // the spheres of swept movers.
     // Colliders are where the last physics step left them, or where they went live since.
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction,
                                   float maxDistance = kUnlimitedRay) const;
