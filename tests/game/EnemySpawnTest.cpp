@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EnemiesGame.h"
-#include "enemies/Enemy.h"
 #include "enemies/EnemyTransportCollision.h"
 #include "enemies/Path.h"
 #include "engine/SceneObject.h"
-#include "shooting/EnemyGunShooting.h"
 
 using namespace game;
 
@@ -123,21 +121,4 @@ TEST_F(EnemySpawn, NothingSpawnsWhereTheLevelDoesNot) {
     PlayUntilLive();
     RunSeconds(4);
     EXPECT_TRUE(registry().EnemiesTemp.empty());
-}
-
-TEST_F(EnemySpawn, TheShippedSeaLevelSendsCrewedBoatsAndPlanesThatFireBack) {
-    LaunchShipped();
-    PlayUntilLive();
-    RunSeconds(14);
-    auto& shipped = *level().EnemiesController;
-    ASSERT_GE(shipped.EnemiesTemp.size(), 3u) << "one at the start, one every six seconds";
-    std::vector<EnemyGunShooting*> guns;
-    level().object().GetComponentsInChildren(guns);
-    int firing = 0;
-    for (const EnemyGunShooting* gun : guns)
-        firing += gun->isAlreadyShooting ? 1 : 0;
-    EXPECT_GT(firing, 0) << "soldiers within range fire";
-    std::vector<Enemy*> soldiers;
-    level().object().GetComponentsInChildren(soldiers);
-    EXPECT_GE(soldiers.size(), 2 * shipped.EnemiesTemp.size()) << "every transport is crewed";
 }

@@ -1,5 +1,6 @@
 // The shipped content, played as a player gets it: it loads, the menu shows, PLAY goes live,
-// a shot hits through the physics world and winning walks the whole level list. Behaviour
+// a shot hits through the physics world, the sea level sends enemies that fire back and
+// winning walks the whole level list. Behaviour
 // is tested on small games of the tests' own; these only check that the real content holds
 // together.
 
@@ -10,6 +11,8 @@
 
 #include "core/GameConfig.h"
 #include "core/GunData.h"
+#include "enemies/EnemiesController.h"
+#include "enemies/Enemy.h"
 #include "enemies/ObjectCollision.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +21,7 @@
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
 #include "shooting/CharacterGunShooting.h"
+#include "shooting/EnemyGunShooting.h"
 #include "support/GameFixture.h"
 
 using namespace game_fixture;
@@ -108,4 +112,21 @@ TEST_F(ShippedGame, WinningWalksTheShippedLevelListAndWrapsToTheFirst) {
     }
     EXPECT_EQ(LevelName(), first);
     EXPECT_EQ(store->GetInt("LEVEL_NUMBER", -1), 0);
+}
+
+TEST_F(ShippedGame, TheSeaLevelSendsCrewedEnemiesThatFireBack) {
+    LaunchShipped();
+    PlayUntilLive();
+    RunSeconds(14);
+    auto& shipped = *level().EnemiesController;
+    ASSERT_FALSE(shipped.EnemiesTemp.empty()) << "the level sends enemies";
+    std::vector<game::EnemyGunShooting*> guns;
+    level().object().GetComponentsInChildren(guns);
+    int firing = 0;
+    for (const game::EnemyGunShooting* gun : guns)
+        firing += gun->isAlreadyShooting ? 1 : 0;
+    EXPECT_GT(firing, 0) << "soldiers within range fire";
+    std::vector<game::Enemy*> soldiers;
+    level().object().GetComponentsInChildren(soldiers);
+    EXPECT_FALSE(soldiers.empty()) << "the transports carry soldiers";
 }

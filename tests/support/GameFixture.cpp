@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/GameContent.h"
+#include "enemies/EnemiesController.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,11 @@ void GameFixture::SetUp() {
     auto recorder = std::make_unique<engine::RecordingHaptics>();
     haptics = recorder.get();
     scene.AddSystem(std::move(recorder));
+    game::EnemiesController::ClearEvents();
+}
+
+void GameFixture::TearDown() {
+    game::EnemiesController::ClearEvents();
 }
 
 void GameFixture::Launch() {

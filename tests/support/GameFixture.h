@@ -32,6 +32,8 @@ protected:
 
     // Opens the store and the platform services; the game waits for a launch.
     void SetUp() override;
+    // The enemies' class-wide kill events start and end every test empty.
+    void TearDown() override;
     // Loads the small game `spec` describes and brings the scene to life.
     void Launch();
     // The same with the shipped content folder.
