@@ -26,7 +26,9 @@ void EnemyTransport::DeclareFields(engine::Fields& f) {
     f("enemiesController", enemiesController);
 }
 
-void EnemyTransport::OnCreated() {
+void EnemyTransport::OnStart() {
+    // Not at creation: a copy creates its parents before its children, and the crew's
+    // routines can only start once the crew is live too.
     if (!isAutoInit) return;
     InitMovement(*path);
     Level* level = CurrentLevelOrNull();

@@ -1,7 +1,7 @@
 #pragma once
 // An enemy boat or airplane: it follows a path with its crew aboard and dies when shot to
 // pieces or when its last crew member falls. Made by the spawner, or placed inactive in a
-// template with isAutoInit to start itself when something activates it.
+// template with isAutoInit to start itself, before its first frame, when something activates it.
 
 #include <vector>
 
@@ -42,7 +42,7 @@ class EnemyTransport : public ObjectPathMovement, public IEntity {
     bool IsKilled() const { return isKilled; }
 
 protected:
-    void OnCreated() override;
+    void OnStart() override;
 
 private:
     bool isKilled = false;

@@ -72,6 +72,8 @@ TEST_F(EnemySpawn, ASpawnedTransportStartsOnWaypointZeroFacingWaypointOne) {
 
 TEST_F(EnemySpawn, ATemplatePlacedTransportCountsButFreesNoPath) {
     killGoal = 2;
+    boatCrew = 2;
+    shootDistance = 5000;
     paths = {{"Sea1"}};
     moreChildren = R"(, {"instance": "TestBoat", "name": "Placed", "active": false,
         "position": [0, 0, 500], "overrides": {"": {"components": {"BoatEnemyTransport":
@@ -81,10 +83,15 @@ TEST_F(EnemySpawn, ATemplatePlacedTransportCountsButFreesNoPath) {
     gTransportKills = 0;
     PlayUntilLive();
     InLevel("Placed").SetActive(true);
+    RunSeconds(0.05f);  // it starts itself before its first frame
     auto& placed = *InLevel("Placed").GetComponent<EnemyTransport>();
     EXPECT_FALSE(placed.isSpawned);
     EXPECT_EQ(placed.enemiesController.Get(), &registry());
     ASSERT_TRUE(spawner().freePathes.empty()) << "the spawned boat holds the one path";
+
+    EXPECT_TRUE(
+        InLevel("Placed/Mesh/Soldier0/Rifle").GetComponent<EnemyGunShooting>()->isAlreadyShooting)
+        << "its crew started with it";
 
     ShootToPieces(placed);
     EXPECT_EQ(gTransportKills, 1);
