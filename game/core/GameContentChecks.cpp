@@ -1,5 +1,6 @@
 #include "core/GameContentChecks.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "player/CharacterGunMovement.h"
 #include "player/TargetToShoot.h"
 #include "shooting/CharacterGunShooting.h"
+#include "ui/ShopScreen.h"
+#include "ui/ShopWeapon.h"
 
 namespace game {
 
@@ -29,27 +32,89 @@ void Report(const engine::Content& content, const engine::Component& component,
     problems.Add(origin.file, pointer, message);
 }
 
-// The gun a level arms its gun control with must be carried by one of the control's weapon
-// models: otherwise the player would have nothing to fire.
-void CheckLevelGun(const engine::Content& content, const Level& level,
+// The gun data the shop sells, each with the weapon and level that sell it, in list order.
+struct SoldGun {
+    const ShopWeapon* weapon;
+    size_t level;
+    const GunData* gunData;
+};
+
+std::vector<SoldGun> SoldGuns(const ShopScreen& shop) {
+    std::vector<SoldGun> sold;
+    for (const auto& handle : shop.ShopWeapons) {
+        const ShopWeapon* weapon = handle.Get();
+        if (!weapon) continue;
+        for (size_t l = 0; l < weapon->weaponLevels.size(); ++l) {
+            if (const GunData* gun = weapon->weaponLevels[l].gunData.Get())
+                sold.push_back({weapon, l, gun});
+        }
+    }
+    return sold;
+}
+
+std::string LevelField(size_t level, std::string_view field) {
+    return "weaponLevels/" + std::to_string(level) + "/" + std::string(field);
+}
+
+// Names key saved progress: two weapons of one name, or two levels of one gun data, would
+// share their flags. A designer who wants two levels to open together lists the gun data in
+// SharedGunData.
+void CheckShopKeys(const engine::Content& content, const ShopScreen& shop,
                    engine::ContentProblems& problems) {
-    const CharacterGunMovement* control = level.CharacterGunMovement.Get();
-    if (!control) return;
-    if (!level.PlayerGunData) {
-        return Report(content, level, "PlayerGunData",
-                      "Level on '" + level.object().Path() + "' needs its PlayerGunData", problems);
+    std::map<std::string, const ShopWeapon*> names;
+    for (const auto& handle : shop.ShopWeapons) {
+        const ShopWeapon* weapon = handle.Get();
+        if (!weapon) continue;
+        auto [first, fresh] = names.emplace(weapon->weaponName, weapon);
+        if (!fresh) {
+            Report(content, *weapon, "weaponName",
+                   "ShopWeapon on '" + weapon->object().Path() + "' has the name '" +
+                       weapon->weaponName + "' of '" + first->second->object().Path() +
+                       "'; weapon names must differ",
+                   problems);
+        }
     }
-    for (const auto& gun : control->CharacterGuns()) {
-        if (gun && gun->GunData == level.PlayerGunData) return;
+    std::map<std::string, SoldGun> guns;
+    for (const SoldGun& sold : SoldGuns(shop)) {
+        auto [first, fresh] = guns.emplace(sold.gunData->Name(), sold);
+        if (fresh || shop.SharesGunData(*sold.gunData)) continue;
+        Report(content, *sold.weapon, LevelField(sold.level, "gunData"),
+               "ShopWeapon on '" + sold.weapon->object().Path() + "': level " +
+                   std::to_string(sold.level) + " sells GunData '" + sold.gunData->Name() +
+                   "', as level " + std::to_string(first->second.level) + " of '" +
+                   first->second.weapon->object().Path() +
+                   "' does; list it in the shop's SharedGunData if they are to open together",
+               problems);
     }
-    const std::string& name = level.PlayerGunData->Name();
-    const bool minigun = name == CharacterGunMovement::kMinigunName;
-    Report(content, level, "PlayerGunData",
-           "Level on '" + level.object().Path() + "' arms the gun with " +
-               std::string(minigun ? "the minigun " : "") + "GunData '" + name +
-               "', which no weapon model in characterGuns of '" + control->object().Path() +
-               "' carries",
-           problems);
+}
+
+bool Carries(const CharacterGunMovement& control, const GunData& gun) {
+    for (const auto& model : control.CharacterGuns()) {
+        if (model && model->GunData.Get() == &gun) return true;
+    }
+    return false;
+}
+
+// A level arms its gun control with the shop's chosen gun, so every gun the shop sells needs
+// a weapon model in every level that has a gun control: otherwise the player would have
+// nothing to fire.
+void CheckSoldGuns(const engine::Content& content, const ShopScreen& shop,
+                   const std::vector<const Level*>& levels, engine::ContentProblems& problems) {
+    for (const SoldGun& sold : SoldGuns(shop)) {
+        const std::string seller = "level " + std::to_string(sold.level) + " of ShopWeapon '" +
+                                   sold.weapon->object().Path() + "'";
+        for (const Level* level : levels) {
+            const CharacterGunMovement* control = level->CharacterGunMovement.Get();
+            if (!control) continue;
+            if (Carries(*control, *sold.gunData)) continue;
+            Report(content, *level, "CharacterGunMovement",
+                   "Level on '" + level->object().Path() +
+                       "': no weapon model in characterGuns of '" + control->object().Path() +
+                       "' carries GunData '" + sold.gunData->Name() + "', which " + seller +
+                       " sells",
+                   problems);
+        }
+    }
 }
 
 // Visibility comes from a renderer on the target's own object; without one the aim would
@@ -96,16 +161,22 @@ void CheckHub(const engine::Content& content, engine::ContentProblems& problems)
 }  // namespace
 
 void CheckGameContent(const engine::Content& content, engine::ContentProblems& problems) {
+    std::vector<const Level*> levels;
     for (const auto& [name, handle] : content.Templates()) {
         const engine::SceneObject* root = handle.Get();
         if (!root) continue;
-        if (const Level* level = root->GetComponent<Level>())
-            CheckLevelGun(content, *level, problems);
+        if (const Level* level = root->GetComponent<Level>()) levels.push_back(level);
         CheckTargets(content, *root, problems);
     }
     CheckTargets(content, content.SceneTemplate(), problems);
     CheckHub(content, problems);
     CheckEnemyContent(content, problems);
+    std::vector<ShopScreen*> shops;
+    content.SceneTemplate().GetComponentsInChildren(shops, true);
+    for (const ShopScreen* shop : shops) {
+        CheckShopKeys(content, *shop, problems);
+        CheckSoldGuns(content, *shop, levels, problems);
+    }
 }
 
 }  // namespace game

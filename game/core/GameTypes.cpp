@@ -44,7 +44,10 @@
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
+#include "ui/ShopScreen.h"
+#include "ui/ShopWeapon.h"
 #include "ui/UIController.h"
+#include "ui/WeaponPreviewPanel.h"
 #include "ui/WinScreen.h"
 
 namespace game {
@@ -68,6 +71,9 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<GameScreen>();
     types.AddComponent<WinScreen>();
     types.AddComponent<LoseScreen>();
+    types.AddComponent<ShopScreen>();
+    types.AddComponent<ShopWeapon>();
+    types.AddComponent<WeaponPreviewPanel>();
     types.AddComponent<Waypoint>();
     types.AddComponent<Path>();
     types.AddComponent<ObjectPathMovement>();

@@ -1,12 +1,19 @@
 #include "core/SaveLoadContorller.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/GameConstants.h"
+#include "core/GameStateController.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "ui/ShopScreen.h"
+#include "ui/ShopWeapon.h"
+#include "ui/UIController.h"
 
 namespace game {
 
@@ -31,6 +38,43 @@ bool ReadBool(const engine::PreferenceStore& store, std::string_view key, bool f
 }
 void WriteBool(engine::PreferenceStore& store, std::string_view key, bool value) {
     store.SetInt(key, value ? 1 : 0);
+}
+
+std::string BoughtKey(const ShopWeapon& weapon) {
+    return weapon.weaponName + "_isBuyed";
+}
+std::string OpenKey(const WeaponLevel& level) {
+    return level.gunData->Name() + "_isOpen";
+}
+
+// The shop's weapons in list order; none before a shop is in the scene.
+std::vector<ShopWeapon*> ShopWeapons() {
+    std::vector<ShopWeapon*> weapons;
+    if (!GameStateController::GameStateControllerInstance) return weapons;
+    const UIController* ui = gameStateController().UIController.Get();
+    const ShopScreen* shop = ui ? ui->ShopScreen.Get() : nullptr;
+    if (!shop) return weapons;
+    for (const auto& weapon : shop->ShopWeapons)
+        weapons.push_back(&*weapon);
+    return weapons;
+}
+
+// What the store says a weapon holds, before it is trusted.
+struct StoredWeapon {
+    bool bought = false;
+    std::vector<bool> open;
+};
+
+// Brings a weapon back to what the shop can reach: its open levels a prefix, and bought
+// exactly when one is open. A hand-edited store, or two levels sharing one key, can say a
+// later level is open without the earlier ones; the player keeps the highest level reached.
+void Normalize(StoredWeapon& weapon) {
+    const auto highest = std::find(weapon.open.rbegin(), weapon.open.rend(), true);
+    auto opened = static_cast<long>(weapon.open.rend() - highest);
+    if (weapon.bought && opened == 0 && !weapon.open.empty()) opened = 1;
+    for (long i = 0; i < static_cast<long>(weapon.open.size()); ++i)
+        weapon.open[i] = i < opened;
+    weapon.bought = opened > 0;
 }
 }  // namespace
 
@@ -61,6 +105,15 @@ void SaveLoadContorller::LoadAll() {
     } catch (const std::runtime_error& error) {
         engine::Log::Error("progress not loaded, playing on with what is in memory: ",
                            error.what());
+        return;
+    }
+    // A chosen weapon the shop does not hold (the list shrank between versions, or the store
+    // was edited) or does not own reads as the first one, and is saved so.
+    if (!HoldsChosenWeapon()) {
+        engine::Log::Warning("saved progress '", Keys::CURRENT_WEPON_NAME, "' holds ",
+                             CurrentWeapon, ", not a weapon the player owns; it reads as 0");
+        CurrentWeapon = 0;
+        SaveAll();
     }
 }
 
@@ -77,6 +130,20 @@ void SaveLoadContorller::Read() {
     const float musicVolume = store.GetFloat(Keys::MUSIC_VOLUME_VALUE_NAME, 0.5f);
     const bool vibration = ReadBool(store, Keys::IS_VIBRATION_ENABLED_NAME, true);
     const bool tutorial = ReadBool(store, Keys::IS_TUTORIAL_END, false);
+    const std::vector<ShopWeapon*> weapons = ShopWeapons();
+    std::vector<StoredWeapon> stored(weapons.size());
+    for (size_t w = 0; w < weapons.size(); ++w) {
+        stored[w].bought = ReadBool(store, BoughtKey(*weapons[w]), false);
+        for (const WeaponLevel& level : weapons[w]->weaponLevels)
+            stored[w].open.push_back(ReadBool(store, OpenKey(level), false));
+    }
+    // The first weapon is the player's from the first run, whatever the store says.
+    if (!stored.empty() && !stored.front().open.empty()) {
+        stored.front().bought = true;
+        stored.front().open.front() = true;
+    }
+    for (StoredWeapon& weapon : stored)
+        Normalize(weapon);
     CoinsCount = coins;
     KillsCount = kills;
     CurrentLevel = level;
@@ -87,6 +154,18 @@ void SaveLoadContorller::Read() {
     MusicVolumeValue = musicVolume;
     IsVibrationEnabled = vibration;
     IsTutorialComplete = tutorial;
+    for (size_t w = 0; w < weapons.size(); ++w) {
+        weapons[w]->isBuyed = stored[w].bought;
+        for (size_t l = 0; l < stored[w].open.size(); ++l)
+            weapons[w]->weaponLevels[l].isOpen = stored[w].open[l];
+    }
+}
+
+bool SaveLoadContorller::HoldsChosenWeapon() const {
+    const std::vector<ShopWeapon*> weapons = ShopWeapons();
+    if (weapons.empty()) return true;
+    return CurrentWeapon >= 0 && CurrentWeapon < static_cast<int>(weapons.size()) &&
+           weapons[CurrentWeapon]->isBuyed;
 }
 
 void SaveLoadContorller::SaveAll() {
@@ -125,6 +204,17 @@ void SaveLoadContorller::Write() {
     store.SetFloat(Keys::MUSIC_VOLUME_VALUE_NAME, MusicVolumeValue);
     WriteBool(store, Keys::IS_VIBRATION_ENABLED_NAME, IsVibrationEnabled);
     WriteBool(store, Keys::IS_TUTORIAL_END, IsTutorialComplete);
+    for (const ShopWeapon* weapon : ShopWeapons()) {
+        WriteBool(store, BoughtKey(*weapon), weapon->isBuyed);
+        const WeaponLevel* first =
+            weapon->weaponLevels.empty() ? nullptr : &weapon->weaponLevels.front();
+        for (const WeaponLevel& level : weapon->weaponLevels) {
+            WriteBool(store, OpenKey(level), level.isOpen);
+            // A bought weapon's first level is stored open even when memory says otherwise.
+            if (weapon->isBuyed && level.gunData == first->gunData)
+                WriteBool(store, OpenKey(level), true);
+        }
+    }
     save.Commit();
 }
 

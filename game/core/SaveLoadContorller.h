@@ -30,11 +30,13 @@ class SaveLoadContorller : public engine::Component {
 
     void DeclareFields(engine::Fields& f) override;
 
-    // Fills every field from the store; a missing key gives its default. While an earlier
-    // save is still refused, the fields keep their newer values instead of the older store's.
+    // Fills every field and the shop's bought and open flags from the store; a missing key
+    // gives its default. The shop's first weapon is always owned with its first level open. While
+    // an earlier save is still refused, the fields keep their newer values instead of the older
+    // store's.
     void LoadAll();
-    // Writes every field in one transaction: a failure part-way leaves the previous save
-    // whole. Inside a SaveGroup it only notes that a save is due.
+    // Writes every field and the shop's flags in one transaction: a failure part-way leaves the
+    // previous save whole. Inside a SaveGroup it only notes that a save is due.
     void SaveAll();
     // Empties the store; the fields keep their values until the next LoadAll.
     void DeleteAllSaves();
@@ -60,6 +62,8 @@ class SaveLoadContorller : public engine::Component {
 
 private:
     engine::PreferenceStore& Store() const;
+    // Whether CurrentWeapon is the number of a weapon of the shop the player owns.
+    bool HoldsChosenWeapon() const;
     void Read();
     void Write();
     // Writes now; a refusal is logged (once until a save succeeds) and leaves the fields

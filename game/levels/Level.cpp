@@ -12,6 +12,9 @@
 #include "levels/LevelReward.h"
 #include "player/Aim.h"
 #include "player/CharacterGunMovement.h"
+#include "ui/ShopScreen.h"
+#include "ui/UIController.h"
+#include "ui/WeaponLevel.h"
 
 namespace game {
 
@@ -35,7 +38,6 @@ void Level::DeclareFields(engine::Fields& f) {
     f("tempKilledEnemies", tempKilledEnemies);
     f("isSpawnEnemies", isSpawnEnemies);
     f("isLevelStarted", isLevelStarted);
-    f("PlayerGunData", PlayerGunData);
     f("Aim", Aim);
 }
 
@@ -58,10 +60,13 @@ void Level::InitLevel() {
 
 void Level::OnCameraReady() {
     TempKilledEnemiesCount = 0;
-    // A level without a gun control is played unarmed; the content check holds a level that has
-    // one to a gun it can carry.
+    // A level without a gun control is played unarmed; the content check makes every level
+    // that has one carry every gun the shop sells.
     if (CharacterGunMovement) {
-        CharacterGunMovement->InitCharacterGunMovement(PlayerGunData, LimitCharacterRotation);
+        const ShopScreen& shop = *gameStateController().UIController->ShopScreen;
+        const WeaponLevel* chosen = shop.ChoosenWeapon.Get();
+        CharacterGunMovement->InitCharacterGunMovement(
+            chosen ? chosen->gunData : engine::AssetRef<game::GunData>(), LimitCharacterRotation);
     }
 }
 

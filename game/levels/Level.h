@@ -39,8 +39,6 @@ class Level : public engine::Component {
     // Live targets in the order they registered; an entry may stand more than once, and a
     // removal takes out the first. Filled at run time, never from content.
     std::vector<engine::Handle<TargetToShoot>> TargetsToShoot;
-    // The gun the player fires once the camera is ready, until a weapon shop chooses it.
-    engine::AssetRef<game::GunData> PlayerGunData;
     // The level's target picker, started with the level; levels without one leave it empty.
     engine::Handle<game::Aim> Aim;
 

@@ -8,6 +8,7 @@
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
+#include "ui/ShopScreen.h"
 #include "ui/WinScreen.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void UIController::DeclareFields(engine::Fields& f) {
     f("shopCamera", shopCamera);
     f("indicatorRenderer", indicatorRenderer).Required();
     f("MenuScreen", MenuScreen).Required();
+    f("ShopScreen", ShopScreen).Required();
     f("GameScreen", GameScreen).Required();
     f("LoseScreen", LoseScreen).Required();
     f("WinScreen", WinScreen).Required();
@@ -24,6 +26,7 @@ void UIController::DeclareFields(engine::Fields& f) {
 void UIController::DeclareOperations(engine::Operations& ops) {
     ops("StartGameButton", &UIController::StartGameButton);
     ops("RestartGameButton", &UIController::RestartGameButton);
+    ops("OpenShopButton", &UIController::OpenShopButton);
     ops("SettingsButton", &UIController::SettingsButton);
     ops("OnUpdateUI", &UIController::OnUpdateUI);
 }
@@ -33,11 +36,13 @@ void UIController::InitUI() {
     GameScreen->UpdateEnemiesCount(0, 0);
     MenuScreen->object().SetActive(true);
     MenuScreen->OpenScreen();
+    ShopScreen->InitShop();
     indicatorRenderer->SetVisible(false);
 }
 
 void UIController::OnGameStart() {
     indicatorRenderer->SetVisible(true);
+    ShopScreen->HideAllWeapons();
 }
 
 void UIController::OnGameEnd(bool isWin) {
@@ -69,12 +74,26 @@ void UIController::RestartGameButton() {
     GameScreen->DisableAllCounters();
 }
 
+void UIController::OpenShopButton(bool isShopOpen) {
+    const Level& level = *gameStateController().LevelController->CurrentLevel;
+    if (level.LevelPrewievCamera) level.LevelPrewievCamera->SetActive(!isShopOpen);
+    if (level.LevelGameCamera) level.LevelGameCamera->SetActive(!isShopOpen);
+    ShopScreen->object().SetActive(isShopOpen);
+    if (shopCamera) shopCamera->SetActive(isShopOpen);
+    if (isShopOpen) {
+        ShopScreen->OpenScreen();
+    } else {
+        ShopScreen->CloseScreen();
+    }
+}
+
 void UIController::SettingsButton(bool _isOpen) {
     scene().time().SetTimeScale(_isOpen ? 0 : 1);
 }
 
 void UIController::DisableAllScreens() {
     MenuScreen->object().SetActive(false);
+    ShopScreen->object().SetActive(false);
     GameScreen->object().SetActive(false);
     LoseScreen->object().SetActive(false);
     WinScreen->object().SetActive(false);

@@ -13,6 +13,7 @@ namespace game {
 class GameScreen;
 class LoseScreen;
 class MenuScreen;
+class ShopScreen;
 class WinScreen;
 
 class UIController : public engine::Component {
@@ -22,6 +23,7 @@ class UIController : public engine::Component {
     // The screen markers of the targets: hidden in the menu, shown once play starts.
     engine::Handle<engine::IndicatorRenderer> indicatorRenderer;
     engine::Handle<game::MenuScreen> MenuScreen;
+    engine::Handle<game::ShopScreen> ShopScreen;
     engine::Handle<game::GameScreen> GameScreen;
     engine::Handle<game::LoseScreen> LoseScreen;
     engine::Handle<game::WinScreen> WinScreen;
@@ -35,6 +37,9 @@ class UIController : public engine::Component {
     void OnUpdateUI();
     void StartGameButton();
     void RestartGameButton();
+    // The menu's shop button (true) and the shop's close button (false): the shop films its
+    // showcase with its own camera while the level's cameras rest.
+    void OpenShopButton(bool isShopOpen);
     // Opening the settings stops game time; closing them resumes it at normal speed.
     void SettingsButton(bool _isOpen);
     void DisableAllScreens();

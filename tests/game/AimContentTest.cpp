@@ -30,13 +30,13 @@ TEST(AimContent, GunsTargetsAndAimsThatCannotWorkAreRefused) {
     noCanvas.aimCanvas = false;
     const Case cases[] = {
         {"a gun no model carries", cannon,
-         "templates/Armed.json: /root/components/0/PlayerGunData: Level on 'Armed' arms the gun "
-         "with GunData 'Cannon', which no "
-         "weapon model in characterGuns of 'Armed/Boat/Mount' carries"},
+         "templates/Armed.json: /root/components/0/CharacterGunMovement: Level on 'Armed': no "
+         "weapon model in characterGuns of 'Armed/Boat/Mount' carries GunData 'Cannon', which "
+         "level 0 of ShopWeapon 'Main/Showcase/Armed' sells"},
         {"a minigun with no model", minigun,
-         "templates/Armed.json: /root/components/0/PlayerGunData: Level on 'Armed' arms the gun "
-         "with the minigun GunData "
-         "'Minigun', which no weapon model in characterGuns of 'Armed/Boat/Mount' carries"},
+         "templates/Armed.json: /root/components/0/CharacterGunMovement: Level on 'Armed': no "
+         "weapon model in characterGuns of 'Armed/Boat/Mount' carries GunData 'Minigun', which "
+         "level 0 of ShopWeapon 'Main/Showcase/Armed' sells"},
         {"a target nothing draws", unseen,
          "templates/Armed.json: /root/children/4/components/0: TargetToShoot on 'Armed/Ghost' "
          "needs a ShapeRenderer on the "

@@ -40,7 +40,7 @@ inline std::string WeaponModel(const std::string& name, const std::string& gunDa
 struct ArmedSpec {
     game::GameConstants::LevelTypes type = game::GameConstants::LevelTypes::classic;
     std::string limits = "[10, 30, 0]";
-    std::string playerGun = "Rifle";
+    std::string playerGun = "Rifle";  // the gun data of the shop's only weapon
     bool aimed = true;
     // Where the boat (and so the gun control's own node) starts, as Euler angles.
     std::string boatRotation = "[0, 0, 0]";
@@ -54,9 +54,8 @@ struct ArmedSpec {
 
 inline small_game::LevelSpec ArmedLevel(const ArmedSpec& armed) {
     small_game::LevelSpec level{"Armed", armed.type};
-    level.levelFields = R"("CharacterGunMovement": "Boat/Mount", "PlayerGunData": ")" +
-                        armed.playerGun + R"(", "LimitCharacterRotation": )" + armed.limits +
-                        (armed.aimed ? R"(, "Aim": "Aim")" : "");
+    level.levelFields = R"("CharacterGunMovement": "Boat/Mount", "LimitCharacterRotation": )" +
+                        armed.limits + (armed.aimed ? R"(, "Aim": "Aim")" : "");
     level.children = R"({"name": "Boat", "rotation": )" + armed.boatRotation + R"(, "children": [
       {"name": "Mount", "components": [{"type": "CharacterGunMovement", "fields": {
         "aim": )" + (armed.aimed ? R"("Aim")" : "null") +
@@ -90,6 +89,9 @@ inline small_game::GameSpec ArmedGameSpec(const ArmedSpec& armed,
     small_game::GameSpec spec;
     spec.levels = {ArmedLevel(armed)};
     spec.assets = {GunAsset("Rifle", 0.1f), GunAsset("Minigun", 0.05f), GunAsset("Cannon", 1)};
+    // The shop's only weapon arms the gun.
+    spec.weapons = {{"Armed", 0, 0, {armed.playerGun}}};
+    spec.weaponGunAssets = false;
     spec.configFields = configFields;
     return spec;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@
 #include "shooting/CharacterGunShooting.h"
 #include "shooting/EnemyGunShooting.h"
 #include "support/GameFixture.h"
+#include "ui/ShopScreen.h"
+#include "ui/ShopWeapon.h"
+#include "ui/UIController.h"
 
 using namespace game_fixture;
 using engine::Vec3;
@@ -58,10 +62,9 @@ TEST_F(ShippedGame, TheShippedGameShowsItsMenuAndPlayGoesLive) {
 TEST_F(ShippedGame, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {
     LaunchShipped();
     PlayUntilLive();
-    engine::SceneObject* gunObject =
-        level().object().FindChild("PlayerBoat/Model/Gun/Swivel/Rifle");
-    ASSERT_NE(gunObject, nullptr);
-    auto& gun = *gunObject->GetComponent<game::CharacterGunShooting>();
+    game::CharacterGunShooting* armed = level().CharacterGunMovement->CurrentGun();
+    ASSERT_NE(armed, nullptr) << "armed with the first weapon";
+    auto& gun = *armed;
     // Fired by hand: the gun control would stop a gun the finger does not hold.
     level().CharacterGunMovement->SetEnabled(false);
     const Vec3 muzzle = gun.BulletSpawnPos->Position();
@@ -129,4 +132,66 @@ TEST_F(ShippedGame, TheSeaLevelSendsCrewedEnemiesThatFireBack) {
     std::vector<game::Enemy*> soldiers;
     level().object().GetComponentsInChildren(soldiers);
     EXPECT_FALSE(soldiers.empty()) << "the transports carry soldiers";
+}
+
+TEST_F(ShippedGame, TheShopSellsFourWeaponsOfThreeLevelsOrMoreEachWithGunsOfTheirOwn) {
+    LaunchShipped();
+    const game::ShopScreen& shop = *hub().UIController->ShopScreen;
+    ASSERT_GE(shop.ShopWeapons.size(), 4u);
+    EXPECT_EQ(shop.ShopWeapons[0]->buyPrice, 0) << "the first weapon is free";
+    std::set<const game::GunData*> guns;
+    std::set<const engine::SceneObject*> models;
+    for (const auto& weapon : shop.ShopWeapons) {
+        SCOPED_TRACE(weapon->weaponName);
+        EXPECT_GE(weapon->weaponLevels.size(), 3u);
+        for (const game::WeaponLevel& level : weapon->weaponLevels) {
+            EXPECT_TRUE(guns.insert(level.gunData.Get()).second);
+            EXPECT_TRUE(models.insert(level.weaponMesh.Get()).second);
+        }
+    }
+}
+
+// Coins won in the first levels buy the second weapon after two or three wins, and the first
+// win already pays for an upgrade.
+TEST_F(ShippedGame, WinsPayForTheSecondWeaponAfterTwoOrThreeWins) {
+    LaunchShipped();
+    const game::ShopScreen& shop = *hub().UIController->ShopScreen;
+    const int secondPrice = shop.ShopWeapons[1]->buyPrice;
+    const int firstUpgrade = 2 * shop.ShopWeapons[0]->upgradePrice;
+    std::vector<int> coinsAfterWin;
+    for (int win = 0; win < 3; ++win) {
+        PlayUntilLive();
+        // The kills a player makes to reach the goal, each paid at the win.
+        level().tempKilledEnemies = level().WinKilledEnemiesCount;
+        if (level().LevelType == GameConstants::LevelTypes::boss) {
+            level().OnLevelWin();
+        } else {
+            KillTransports(level().WinKilledEnemiesCount);
+        }
+        coinsAfterWin.push_back(save().CoinsCount);
+        Press("UI/Win/RestartButton");
+    }
+    EXPECT_GE(coinsAfterWin[0], firstUpgrade);
+    EXPECT_LT(coinsAfterWin[0], secondPrice);
+    EXPECT_GE(coinsAfterWin[2], secondPrice);
+}
+
+// Buying the second weapon in the shop arms the next level with its own gun model.
+TEST_F(ShippedGame, TheWeaponBoughtInTheShopArmsTheNextLevel) {
+    store->SetInt("COINS", 100000);
+    LaunchShipped();
+    Press("UI/Menu/ShopButton");
+    EXPECT_FALSE(Shown("UI/Shop/Lock")) << "the first weapon is owned from the first run";
+    Press("UI/Shop/NameBar/Next");
+    EXPECT_TRUE(Shown("UI/Shop/Lock"));
+    Press("UI/Shop/Buy");
+    EXPECT_FALSE(Shown("UI/Shop/Lock"));
+    Press("UI/Shop/Close");
+    const game::ShopWeapon& bought = *hub().UIController->ShopScreen->ShopWeapons[1];
+    EXPECT_EQ(save().CurrentWeapon, 1);
+    PlayUntilLive();
+    game::CharacterGunShooting* gun = level().CharacterGunMovement->CurrentGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->GunData.Get(), bought.weaponLevels[0].gunData.Get());
+    EXPECT_TRUE(gun->object().ActiveInHierarchy());
 }

@@ -1,10 +1,118 @@
 #include "support/SmallGame.h"
 
+#include <set>
+
 #include "core/GameConstants.h"
 
 namespace small_game {
 
 namespace {
+
+// A button of the shop screen calling `operation` on `target`, with `argument` when given.
+std::string ShopButton(const std::string& name, const std::string& target,
+                       const std::string& operation, const std::string& argument = "") {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "Button", "fields": {"onClick": [
+      {"target": ")" +
+           target + R"(", "operation": ")" + operation + '"' +
+           (argument.empty() ? "" : R"(, "argument": )" + argument) + "}]}}]}";
+}
+
+// The shop screen and its preview panel, bound to the weapons on the showcase.
+std::string ShopScreen(const GameSpec& spec) {
+    std::string weapons;
+    for (const WeaponSpec& weapon : spec.weapons)
+        weapons += (weapons.empty() ? "" : ", ") + ("\"Showcase/" + weapon.name + "\"");
+    return R"(
+    {"name": "Shop", "active": false, "components": [
+      {"type": "ShopScreen", "fields": {
+        "weaponPreviewPanel": "UI/Shop/Panel", "shopBoatAnimator": "Showcase",
+        "LockIcon": "UI/Shop/Lock", "MaxUpgradeLabel": "UI/Shop/MaxUpgrade",
+        "UpgradeButton": "UI/Shop/Upgrade", "UpgradePriceText": "UI/Shop/Upgrade/Price",
+        "BuyButton": "UI/Shop/Buy", "BuyPriceText": "UI/Shop/Buy/Price",
+        "WeaponNameLabel": "UI/Shop/Name", "ShopWeapons": [)" +
+           weapons + "]" + (spec.shopFields.empty() ? "" : ", " + spec.shopFields) + R"(}}
+    ], "children": [
+      {"name": "Lock"}, {"name": "MaxUpgrade"}, {"name": "Name", "components": [{"type": "Text"}]},
+      {"name": "Upgrade", "components": [{"type": "Button", "fields": {"onClick": [
+        {"target": "UI/Shop", "operation": "OnUpgradeButton"}]}}],
+       "children": [{"name": "Price", "components": [{"type": "Text"}]}]},
+      {"name": "Buy", "components": [{"type": "Button", "fields": {"onClick": [
+        {"target": "UI/Shop", "operation": "OnBuyButton"}]}}],
+       "children": [{"name": "Price", "components": [{"type": "Text"}]}]},
+      )" + ShopButton("Previous", "UI/Shop", "SwitchWeaponButton", "-1") +
+           ", " + ShopButton("Next", "UI/Shop", "SwitchWeaponButton", "1") + ", " +
+           ShopButton("Close", "Hub", "OpenShopButton", "false") + R"(,
+      {"name": "Panel", "components": [{"type": "WeaponPreviewPanel", "fields": {
+        "weaponImagePreview": "UI/Shop/Panel/Icon", "weaponNameText": "UI/Shop/Panel/Name",
+        "haracteristicsNameText": "UI/Shop/Panel/Stat", "haracteristicsSlider": "UI/Shop/Panel/Bar",
+        "bulletSpeedMax": 400, "bulletDamageMax": 20, "dispersionMax": 5,
+        "MinigunGunData": "ShopMinigun", "MinigunIcon": "minigun",
+        "MinigunScale": [2, 3], "MinigunPosition": [5, 6]}}],
+       "children": [
+        {"name": "Icon", "components": [{"type": "Image"}]},
+        {"name": "Name", "components": [{"type": "Text"}]},
+        {"name": "Stat", "components": [{"type": "Text"}]},
+        {"name": "Bar", "components": [{"type": "Slider"}]},
+        )" +
+           ShopButton("StatPrevious", "UI/Shop/Panel", "SwitchStatsButtonEvent", "-1") + ", " +
+           ShopButton("StatNext", "UI/Shop/Panel", "SwitchStatsButtonEvent", "1") + R"(
+      ]}
+    ]})";
+}
+
+// The showcase boat, and on it each weapon's models: its common model, its soldier and one
+// model per level, all hidden until the shop shows them.
+std::string Showcase(const GameSpec& spec) {
+    std::string weapons;
+    for (const WeaponSpec& weapon : spec.weapons) {
+        const std::string at = "Showcase/" + weapon.name;
+        std::string levels, models;
+        for (size_t l = 0; l < weapon.levels.size(); ++l) {
+            const std::string model = "Level" + std::to_string(l);
+            levels += std::string(l ? ", " : "") + R"({"weaponIcon": "icon)" + std::to_string(l) +
+                      R"(", "weaponMesh": ")" + at + "/" + model + R"(", "gunData": ")" +
+                      weapon.levels[l] +
+                      R"(", "weaponIconScale": [1, 1], "weaponIconPos": [0, 0]})";
+            models += R"(, {"name": ")" + model + R"(", "active": false})";
+        }
+        weapons += R"(, {"name": ")" + weapon.name + R"(", "components": [{"type": "ShopWeapon",
+        "fields": {"weaponName": ")" +
+                   (weapon.shownName.empty() ? weapon.name : weapon.shownName) +
+                   R"(", "generalWeaponMesh": ")" + at + R"(/General", "soliderMesh": ")" + at +
+                   R"(/Soldier", "buyPrice": )" + std::to_string(weapon.buyPrice) +
+                   R"(, "upgradePrice": )" + std::to_string(weapon.upgradePrice) +
+                   R"(, "weaponLevels": [)" + levels +
+                   R"(]}}], "children": [{"name": "General", "active": false},
+                   {"name": "Soldier", "active": false})" +
+                   models + "]}";
+    }
+    return R"(
+  {"name": "ShopCamera", "active": false, "components": [
+    {"type": "VirtualCamera", "fields": {"priority": 30}}]},
+  {"name": "Showcase", "components": [{"type": "Animator", "fields": {
+    "idleOffset": [0, 0.1, 0], "motions": [{"trigger": "DisableAnimation", "action": "stopIdle"}]}}],
+   "children": [{"name": "Decor"})" +
+           weapons + "]},";
+}
+
+// A player's gun of its own for every weapon level the spec names.
+std::string WeaponGuns(const GameSpec& spec) {
+    std::set<std::string> names = {"ShopMinigun"};
+    for (const WeaponSpec& weapon : spec.weapons)
+        names.insert(weapon.levels.begin(), weapon.levels.end());
+    std::string assets;
+    int n = 0;
+    for (const std::string& name : names) {
+        if (!spec.weaponGunAssets && name != "ShopMinigun") continue;
+        ++n;
+        assets += std::string(assets.empty() ? "[" : ", ") + R"({"name": ")" + name +
+                  R"(", "type": "GunData", "fields": {"EntityType": "player",
+          "ShootingDelayMin": 0.1, "ShootingDelayMax": 0.1, "BulletSpeed": )" +
+                  std::to_string(40 * n) + R"(, "BulletDamage": )" + std::to_string(n) +
+                  R"(, "dispersionStrength": )" + std::to_string(0.5 * n) + "}}";
+    }
+    return assets + "]";
+}
 
 // Every screen and label the game's UI code reaches, and nothing to look at.
 constexpr const char* kScreens = R"(
@@ -18,7 +126,10 @@ constexpr const char* kScreens = R"(
       {"name": "Kills", "components": [{"type": "Text"}]},
       {"name": "StartButton", "components": [
         {"type": "Button", "fields": {"onClick": [
-          {"target": "Hub", "operation": "StartGameButton"}]}}]}
+          {"target": "Hub", "operation": "StartGameButton"}]}}]},
+      {"name": "ShopButton", "components": [
+        {"type": "Button", "fields": {"onClick": [
+          {"target": "Hub", "operation": "OpenShopButton", "argument": true}]}}]}
     ]},
     {"name": "Game", "active": false, "components": [
       {"type": "GameScreen", "fields": {"EnemiesCountText": "UI/Game/Counter",
@@ -46,8 +157,11 @@ constexpr const char* kScreens = R"(
       {"name": "RestartButton", "components": [
         {"type": "Button", "fields": {"onClick": [
           {"target": "Hub", "operation": "RestartGameButton"}]}}]}
-    ]}
-  ]})";
+    ]},)";
+
+std::string Screens(const GameSpec& spec) {
+    return kScreens + ShopScreen(spec) + "\n  ]}";
+}
 
 constexpr const char* kBullet = R"({"root": {
   "active": false,
@@ -69,8 +183,9 @@ std::string Scene(const GameSpec& spec) {
     {"type": "LevelController", "fields": {"Levels": [)" +
            levels + R"(]}},
     {"type": "UIController", "fields": {
-      "indicatorRenderer": "UI/Markers", "MenuScreen": "UI/Menu", "GameScreen": "UI/Game",
-      "WinScreen": "UI/Win", "LoseScreen": "UI/Lose"}},
+      "shopCamera": "ShopCamera", "indicatorRenderer": "UI/Markers", "MenuScreen": "UI/Menu",
+      "ShopScreen": "UI/Shop", "GameScreen": "UI/Game", "WinScreen": "UI/Win",
+      "LoseScreen": "UI/Lose"}},
     {"type": "GameStateController", "fields": {
       "MainCamera": "MainCamera", "MainCameraBrain": "MainCamera",
       "SaveLoadContorller": "Hub", "LevelController": "Hub", "UIController": "Hub",
@@ -81,7 +196,7 @@ std::string Scene(const GameSpec& spec) {
   {"name": "MainCamera", "components": [
     {"type": "Camera"},
     {"type": "CameraBrain", "fields": {"defaultBlendTime": )" +
-           std::to_string(spec.blendTime) + R"(}}]},)" + kScreens + R"(
+           std::to_string(spec.blendTime) + R"(}}]},)" + Showcase(spec) + Screens(spec) + R"(
 ]}})";
 }
 
@@ -126,6 +241,7 @@ engine::ContentSource SmallGameContent(const GameSpec& spec) {
     for (const LevelSpec& level : spec.levels)
         source.Add("templates/" + level.name + ".json", LevelTemplate(level));
     source.Add("assets/GameConfig.json", Config(spec));
+    source.Add("assets/ShopGuns.json", WeaponGuns(spec));
     if (!spec.assets.empty()) {
         std::string assets;
         for (const std::string& asset : spec.assets)

@@ -24,6 +24,15 @@ struct LevelSpec {
     std::string children;
 };
 
+// One weapon of the shop, with the names of its levels' gun data, lowest first.
+struct WeaponSpec {
+    std::string name;
+    int buyPrice = 0;
+    int upgradePrice = 0;
+    std::vector<std::string> levels;
+    std::string shownName;  // the weaponName, when it is not the object's name
+};
+
 // The tuning and the levels, in play order.
 struct GameSpec {
     int enemyKillReward = 0;
@@ -31,6 +40,11 @@ struct GameSpec {
     int bossLevelReward = 0;
     float blendTime = 1;  // the main camera's blend to the game camera
     std::vector<LevelSpec> levels = {{"First"}};
+    // The shop's weapons in browsing order. Each level's gun data is written as an asset of
+    // its own unless the test names its guns itself in `assets`.
+    std::vector<WeaponSpec> weapons = {{"Starter", 0, 100, {"Starter1", "Starter2"}}};
+    bool weaponGunAssets = true;
+    std::string shopFields;  // more ShopScreen fields as JSON members
     // More GameConfig fields as JSON members, and more assets as JSON objects.
     std::string configFields;
     std::vector<std::string> assets;

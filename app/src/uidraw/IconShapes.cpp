@@ -126,9 +126,70 @@ float Disc(Vec2 p) {
     return Circle(p, {0, 0}, 0.86f);
 }
 
+// The shop's weapons in profile, muzzle to the right.
+float Rifle(Vec2 p) {
+    float body = RoundBox(p, {-0.3f, 0.02f}, {0.34f, 0.14f}, 0.04f);
+    float barrel = RoundBox(p, {0.4f, 0.06f}, {0.44f, 0.05f}, 0.02f);
+    float stock = Triangle(p, {-0.62f, 0.14f}, {-0.86f, -0.3f}, {-0.6f, -0.12f});
+    float grip = Capsule(p, {-0.2f, -0.1f}, {-0.3f, -0.42f}, 0.07f);
+    float sight = RoundBox(p, {-0.22f, 0.2f}, {0.1f, 0.05f}, 0.02f);
+    return Union(Union(Union(body, barrel), Union(stock, grip)), sight);
+}
+
+float TwinGun(Vec2 p) {
+    float body = RoundBox(p, {-0.3f, -0.04f}, {0.36f, 0.22f}, 0.05f);
+    float upper = RoundBox(p, {0.4f, 0.1f}, {0.44f, 0.05f}, 0.02f);
+    float lower = RoundBox(p, {0.4f, -0.14f}, {0.44f, 0.05f}, 0.02f);
+    float drum = Circle(p, {-0.3f, 0.34f}, 0.16f);
+    float grip = Capsule(p, {-0.5f, -0.2f}, {-0.62f, -0.5f}, 0.08f);
+    return Union(Union(Union(body, upper), lower), Union(drum, grip));
+}
+
+float Cannon(Vec2 p) {
+    float turret = Cut(Circle(p, {-0.34f, -0.1f}, 0.42f), p.y + 0.22f);
+    float base = RoundBox(p, {-0.34f, -0.36f}, {0.5f, 0.12f}, 0.04f);
+    float barrel = RoundBox(p, {0.38f, 0.0f}, {0.4f, 0.11f}, 0.03f);
+    float brake = RoundBox(p, {0.74f, 0.0f}, {0.08f, 0.18f}, 0.03f);
+    return Union(Union(turret, base), Union(barrel, brake));
+}
+
+float Autocannon(Vec2 p) {
+    float body = RoundBox(p, {-0.36f, 0.0f}, {0.4f, 0.18f}, 0.04f);
+    float box = RoundBox(p, {-0.4f, -0.32f}, {0.22f, 0.14f}, 0.03f);
+    float barrels = Union(RoundBox(p, {0.44f, 0.08f}, {0.4f, 0.035f}, 0.01f),
+                          RoundBox(p, {0.44f, -0.06f}, {0.4f, 0.035f}, 0.01f));
+    float collar = RoundBox(p, {0.12f, 0.01f}, {0.06f, 0.16f}, 0.02f);
+    float tip = RoundBox(p, {0.8f, 0.01f}, {0.04f, 0.14f}, 0.02f);
+    return Union(Union(Union(body, box), barrels), Union(collar, tip));
+}
+
+// Six barrels turning about one axis, seen from the side: a drum of tubes and a housing.
+float Minigun(Vec2 p) {
+    float housing = RoundBox(p, {-0.42f, 0.0f}, {0.3f, 0.24f}, 0.08f);
+    float barrels = Union(Union(RoundBox(p, {0.32f, 0.14f}, {0.5f, 0.04f}, 0.01f),
+                                RoundBox(p, {0.32f, 0.0f}, {0.5f, 0.04f}, 0.01f)),
+                          RoundBox(p, {0.32f, -0.14f}, {0.5f, 0.04f}, 0.01f));
+    float clamps = Union(RoundBox(p, {0.0f, 0.0f}, {0.05f, 0.22f}, 0.02f),
+                         RoundBox(p, {0.6f, 0.0f}, {0.05f, 0.22f}, 0.02f));
+    float handle = Capsule(p, {-0.5f, 0.3f}, {-0.2f, 0.3f}, 0.06f);
+    return Union(Union(housing, barrels), Union(clamps, handle));
+}
+
 constexpr NamedIcon kIcons[] = {
-    {"coin", Coin}, {"skull", Skull}, {"lock", Lock},   {"aim", Aim},     {"hand", Hand},
-    {"star", Star}, {"arrow", Arrow}, {"check", Check}, {"circle", Disc},
+    {"coin", Coin},
+    {"skull", Skull},
+    {"lock", Lock},
+    {"aim", Aim},
+    {"hand", Hand},
+    {"star", Star},
+    {"arrow", Arrow},
+    {"check", Check},
+    {"circle", Disc},
+    {"rifle", Rifle},
+    {"twingun", TwinGun},
+    {"cannon", Cannon},
+    {"autocannon", Autocannon},
+    {"minigun", Minigun},
 };
 
 }  // namespace

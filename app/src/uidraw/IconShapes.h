@@ -19,7 +19,9 @@ struct NamedIcon {
     IconShape shape;
 };
 
-// "coin", "skull", "lock", "aim", "hand", "star", "arrow" (pointing up), "check", "circle".
+// "coin", "skull", "lock", "aim", "hand", "star", "arrow" (pointing up), "check", "circle", and
+// the weapons in profile, muzzle to the right: "rifle", "twingun", "cannon", "autocannon",
+// "minigun".
 std::span<const NamedIcon> BuiltInIcons();
 // nullptr for a name that is not a built-in icon.
 IconShape FindIcon(std::string_view name);

@@ -42,6 +42,12 @@ TEST(UiDrawIcons, ShapesHaveTheirPartsAndHolesWhereTheyBelong) {
          {{0.5f, -0.5f}, {0, 0.95f}}},
         {"check", {{-0.2f, -0.44f}, {0.5f, 0.4f}}, {{0, 0.5f}, {-0.6f, 0.6f}}},
         {"circle", {{0, 0}, {0.6f, 0}}, {{0.8f, 0.8f}}},
+        // The weapons point right: barrels there, nothing above or between them.
+        {"rifle", {{0.6f, 0.06f}, {-0.3f, 0}}, {{0.6f, -0.3f}, {0.6f, 0.4f}}},
+        {"twingun", {{0.6f, 0.1f}, {0.6f, -0.14f}}, {{0.6f, -0.02f}, {-0.8f, 0.6f}}},
+        {"cannon", {{0.4f, 0}, {-0.34f, 0}}, {{0.4f, 0.4f}, {-0.34f, 0.7f}}},
+        {"autocannon", {{0.5f, 0.08f}, {0.5f, -0.06f}}, {{0.5f, 0.01f}, {0.5f, 0.4f}}},
+        {"minigun", {{0.5f, 0.14f}, {0.5f, 0}}, {{0.5f, 0.07f}, {0.5f, -0.4f}}},
     };
     for (const IconCase& c : cases) {
         IconShape shape = FindIcon(c.name);
