@@ -3,18 +3,17 @@
 // the gun it arms the player with. The gun data's asset name also keys the level's open flag
 // in saved progress.
 
-#include <string>
-
 #include "core/GunData.h"
 #include "engine/Asset.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"
+#include "engine/ui/Icon.h"
 
 namespace game {
 
 struct WeaponLevel {
     GUNWALE_RECORD(WeaponLevel)
-    std::string weaponIcon;  // a built-in icon or a picture in the content folder
+    engine::Icon weaponIcon = engine::Icon::none;
     engine::Handle<engine::SceneObject> weaponMesh;
     engine::AssetRef<game::GunData> gunData;
     engine::Vec2 weaponIconScale{1, 1};

@@ -72,12 +72,11 @@ void WeaponPreviewPanel::OnWeaponChange(const WeaponLevel& _weaponLevel,
     SetHaracteristicsPharameters();
 }
 
-void WeaponPreviewPanel::ShowIcon(const std::string& sprite, engine::Vec2 scale,
-                                  engine::Vec2 position) {
+void WeaponPreviewPanel::ShowIcon(engine::Icon picture, engine::Vec2 scale, engine::Vec2 position) {
     engine::Node& icon = weaponImagePreview->node();
     icon.SetLocalScale({scale.x, scale.y, 0});
     icon.SetLocalPosition({position.x, position.y, 0});
-    weaponImagePreview->SetSprite(sprite);
+    weaponImagePreview->icon = picture;
 }
 
 void WeaponPreviewPanel::SwitchStatsButtonEvent(int dir) {

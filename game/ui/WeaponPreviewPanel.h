@@ -9,6 +9,7 @@
 #include "engine/Asset.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/Icon.h"
 
 namespace engine {
 class Image;
@@ -28,7 +29,7 @@ class WeaponPreviewPanel : public engine::Component {
     static constexpr int kHaracteristicsCount = 3;
 
     engine::AssetRef<game::GunData> MinigunGunData;
-    std::string MinigunIcon;
+    engine::Icon MinigunIcon = engine::Icon::minigun;
     engine::Vec2 MinigunScale{1, 1};
     engine::Vec2 MinigunPosition{0, 0};
 
@@ -45,7 +46,7 @@ class WeaponPreviewPanel : public engine::Component {
     const GunData* DisplayedGunData() const { return currentGunData.Get(); }
 
 private:
-    void ShowIcon(const std::string& sprite, engine::Vec2 scale, engine::Vec2 position);
+    void ShowIcon(engine::Icon picture, engine::Vec2 scale, engine::Vec2 position);
 
     engine::Handle<engine::Image> weaponImagePreview;
     engine::Handle<engine::Text> weaponNameText;

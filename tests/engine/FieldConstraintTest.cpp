@@ -234,7 +234,8 @@ TEST(FieldConstraints, UiContentTheAppCouldNotDrawIsRefused) {
         {"Image", R"({"sprite": "sprites/none.png"})",
          R"(sprite: no content file "sprites/none.png")"},
         {"Image", R"({"icon": "skul"})",
-         R"(icon: expected one of none, coin, skull, lock, aim, hand, star, arrow, check, circle, found the string "skul")"},
+         R"(icon: expected one of none, coin, skull, lock, aim, hand, star, arrow, check, circle, )"
+         R"(rifle, twingun, cannon, autocannon, minigun, found the string "skul")"},
         {"Canvas", R"({"size": [0, 1280]})", "size/0: must be from 1 to 16384, found 0"},
         {"Text", R"({"fontSize": 0})", "fontSize: must be from 1 to 1024, found 0"},
         {"Text", R"({"text": ")" + std::string(1025, 'x') + R"("})",

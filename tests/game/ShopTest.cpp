@@ -290,7 +290,8 @@ TEST_F(Shop, TheBarShowsTheDisplayedGunsFigures) {
     Press("UI/Shop/Panel/StatNext");
     EXPECT_FLOAT_EQ(bar.Value(), gun.dispersionStrength);
     EXPECT_EQ(TextOf("UI/Shop/Panel/Name"), "Rifle");
-    EXPECT_EQ(Object("UI/Shop/Panel/Icon").GetComponent<engine::Image>()->sprite, "icon0");
+    EXPECT_EQ(Object("UI/Shop/Panel/Icon").GetComponent<engine::Image>()->icon,
+              engine::Icon::rifle);
 }
 
 TEST_F(Shop, RaidLevelsShowTheMinigunAndItsFiguresAtOnce) {
@@ -299,7 +300,7 @@ TEST_F(Shop, RaidLevelsShowTheMinigunAndItsFiguresAtOnce) {
     EXPECT_EQ(TextOf("UI/Shop/Panel/Name"), "Minigun");
     EXPECT_EQ(panel().DisplayedGunData()->Name(), "ShopMinigun");
     engine::SceneObject& icon = Object("UI/Shop/Panel/Icon");
-    EXPECT_EQ(icon.GetComponent<engine::Image>()->sprite, "minigun");
+    EXPECT_EQ(icon.GetComponent<engine::Image>()->icon, engine::Icon::minigun);
     EXPECT_EQ(icon.node().LocalPosition(), engine::Vec3(5, 6, 0));
     EXPECT_EQ(icon.node().LocalScale(), engine::Vec3(2, 3, 0));
     engine::Slider& bar = *Object("UI/Shop/Panel/Bar").GetComponent<engine::Slider>();

@@ -69,9 +69,8 @@ std::string Showcase(const GameSpec& spec) {
         std::string levels, models;
         for (size_t l = 0; l < weapon.levels.size(); ++l) {
             const std::string model = "Level" + std::to_string(l);
-            levels += std::string(l ? ", " : "") + R"({"weaponIcon": "icon)" + std::to_string(l) +
-                      R"(", "weaponMesh": ")" + at + "/" + model + R"(", "gunData": ")" +
-                      weapon.levels[l] +
+            levels += std::string(l ? ", " : "") + R"({"weaponIcon": "rifle", "weaponMesh": ")" +
+                      at + "/" + model + R"(", "gunData": ")" + weapon.levels[l] +
                       R"(", "weaponIconScale": [1, 1], "weaponIconPos": [0, 0]})";
             models += R"(, {"name": ")" + model + R"(", "active": false})";
         }

@@ -8,13 +8,31 @@
 
 namespace engine {
 
-enum class Icon { none = 0, coin, skull, lock, aim, hand, star, arrow, check, circle };
+enum class Icon {
+    none = 0,
+    coin,
+    skull,
+    lock,
+    aim,
+    hand,
+    star,
+    arrow,
+    check,
+    circle,
+    // Weapons in profile, muzzle to the right.
+    rifle,
+    twingun,
+    cannon,
+    autocannon,
+    minigun,
+};
 
 template <>
 struct EnumNames<Icon> {
-    static constexpr EnumEntry entries[] = {{0, "none"},  {1, "coin"},  {2, "skull"}, {3, "lock"},
-                                            {4, "aim"},   {5, "hand"},  {6, "star"},  {7, "arrow"},
-                                            {8, "check"}, {9, "circle"}};
+    static constexpr EnumEntry entries[] = {
+        {0, "none"},   {1, "coin"},     {2, "skull"},   {3, "lock"},        {4, "aim"},
+        {5, "hand"},   {6, "star"},     {7, "arrow"},   {8, "check"},       {9, "circle"},
+        {10, "rifle"}, {11, "twingun"}, {12, "cannon"}, {13, "autocannon"}, {14, "minigun"}};
 };
 
 // The icon's name as content and the app's icon shapes spell it; "none" for none.
