@@ -6,6 +6,7 @@
 #include "enemies/EnemyTransportCollision.h"
 #include "enemies/Path.h"
 #include "engine/SceneObject.h"
+#include "shooting/EnemyGunShooting.h"
 
 using namespace game;
 

@@ -140,7 +140,7 @@ float TwinGun(Vec2 p) {
     float body = RoundBox(p, {-0.3f, -0.04f}, {0.36f, 0.22f}, 0.05f);
     float upper = RoundBox(p, {0.4f, 0.1f}, {0.44f, 0.05f}, 0.02f);
     float lower = RoundBox(p, {0.4f, -0.14f}, {0.44f, 0.05f}, 0.02f);
-    float drum = Circle(p, {-0.3f, 0.34f}, 0.16f);
+    float drum = RoundBox(p, {-0.3f, 0.26f}, {0.22f, 0.08f}, 0.04f);
     float grip = Capsule(p, {-0.5f, -0.2f}, {-0.62f, -0.5f}, 0.08f);
     return Union(Union(Union(body, upper), lower), Union(drum, grip));
 }
