@@ -29,9 +29,13 @@
 #include "levels/LevelController.h"
 #include "player/Aim.h"
 #include "player/AimMovement.h"
+#include "player/CharacterCollision.h"
 #include "player/CharacterGunMovement.h"
+#include "player/CharacterInterfaceController.h"
+#include "player/CharacterTransport.h"
 #include "player/EnemyIndicator.h"
 #include "player/FingerRotation.h"
+#include "player/GameCamera.h"
 #include "player/RotationHolder.h"
 #include "player/TargetToShoot.h"
 #include "shooting/Bullet.h"
@@ -88,12 +92,16 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<EnemyMovement>();
     types.AddComponent<EnemyWeapon>();
     types.AddComponent<EnemyCollision>();
+    types.AddComponent<CharacterCollision>();
     types.AddComponent<CharacterGunMovement>();
+    types.AddComponent<CharacterInterfaceController>();
+    types.AddComponent<CharacterTransport>();
     types.AddComponent<TargetToShoot>();
     types.AddComponent<Aim>();
     types.AddComponent<AimMovement>();
     types.AddComponent<EnemyIndicator>();
     types.AddComponent<FingerRotation>();
+    types.AddComponent<GameCamera>();
     types.AddComponent<RotationHolder>();
     types.AddComponent<Bullet>();
     types.AddComponent<BulletPool>();

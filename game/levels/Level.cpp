@@ -12,6 +12,8 @@
 #include "levels/LevelReward.h"
 #include "player/Aim.h"
 #include "player/CharacterGunMovement.h"
+#include "player/CharacterInterfaceController.h"
+#include "player/CharacterTransport.h"
 #include "ui/ShopScreen.h"
 #include "ui/UIController.h"
 #include "ui/WeaponLevel.h"
@@ -29,7 +31,9 @@ void Level::DeclareFields(engine::Fields& f) {
     f("LevelPrewievCamera", LevelPrewievCamera);
     f("LevelGameCamera", LevelGameCamera);
     f("EnemiesController", EnemiesController);
+    f("CharacterInterfaceController", CharacterInterfaceController);
     f("CharacterGunMovement", CharacterGunMovement);
+    f("CharacterTransport", CharacterTransport);
     f("EnemyShootDistance", EnemyShootDistance);
     f("WinKilledEnemiesCount", WinKilledEnemiesCount);
     f("EnemyHealth", EnemyHealth);
@@ -48,10 +52,13 @@ void Level::DeclareOperations(engine::Operations& ops) {
 
 void Level::OnLevelLoad() {
     if (CharacterHealth <= 0) CharacterHealth = kDefaultCharacterHealth;
+    if (CharacterTransport) CharacterTransport->CheckLevelType();
 }
 
 void Level::InitLevel() {
     if (EnemiesController) EnemiesController->InitEnemiesController();
+    if (CharacterInterfaceController) CharacterInterfaceController->InitCharacterInterface();
+    if (CharacterTransport) CharacterTransport->DisableIdleAnimation();
     // Switching the preview camera off makes the camera rig blend to the game camera.
     if (LevelPrewievCamera) LevelPrewievCamera->SetActive(false);
     isLevelStarted = true;
@@ -68,6 +75,7 @@ void Level::OnCameraReady() {
         CharacterGunMovement->InitCharacterGunMovement(
             chosen ? chosen->gunData : engine::AssetRef<game::GunData>(), LimitCharacterRotation);
     }
+    if (CharacterTransport) CharacterTransport->InitCharacterTransport();
 }
 
 void Level::OnEnemyKilled() {
@@ -86,6 +94,7 @@ void Level::OnLevelWin() {
     // two saves would keep the win and lose its coins.
     SaveLoadContorller::SaveGroup win(save);
     hub.GameWin();
+    HideCharacterInterface();
     // The win does not check whether the level already ended: the callers' rules do. The
     // kills paid are those of the level being played.
     const int kills = hub.LevelController->CurrentLevel->tempKilledEnemies;
@@ -99,6 +108,11 @@ void Level::OnTargetRemove(TargetToShoot&) {}
 
 void Level::OnLevelLose() {
     gameStateController().GameLose();
+    HideCharacterInterface();
+}
+
+void Level::HideCharacterInterface() {
+    if (CharacterInterfaceController) CharacterInterfaceController->HideCharacterInterface();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace game {
 
 class Aim;
 class CharacterGunMovement;
+class CharacterInterfaceController;
+class CharacterTransport;
 class EnemiesController;
 class TargetToShoot;
 
@@ -27,7 +29,10 @@ class Level : public engine::Component {
     engine::Handle<engine::SceneObject> LevelGameCamera;
     engine::Handle<game::EnemiesController>
         EnemiesController;  // levels without enemies leave it empty
+    // Levels without a player vehicle (some tests') leave these three empty.
+    engine::Handle<game::CharacterInterfaceController> CharacterInterfaceController;
     engine::Handle<game::CharacterGunMovement> CharacterGunMovement;
+    engine::Handle<game::CharacterTransport> CharacterTransport;
     float EnemyShootDistance = 0;
     int WinKilledEnemiesCount = 0;
     int EnemyHealth = 0;
@@ -57,6 +62,9 @@ class Level : public engine::Component {
     virtual void OnEnemyKilled();
 
 private:
+    // The health bar and aim overlay leave with the level's end, before the end screens.
+    void HideCharacterInterface();
+
     int TempKilledEnemiesCount = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "player/Aim.h"
+#include "player/CharacterTransport.h"
+#include "player/GameCamera.h"
 
 namespace game {
 
@@ -44,7 +46,9 @@ void AimMovement::OnPhysicsStep() {
     game::GameStateController& hub = GameStateController();
     const Level* level = hub.LevelController->CurrentLevel.Get();
     if (!level || !level->isLevelStarted || hub.isGameEnd) return;
-    aimIconImage->color = owner->AimTarget ? targetColor : basicColor;
+    const bool holdsTarget = static_cast<bool>(owner->AimTarget);
+    aimIconImage->color = holdsTarget ? targetColor : basicColor;
+    if (level->CharacterTransport) level->CharacterTransport->GameCamera->Zoom(holdsTarget);
     if (!owner->isAutoAnim) return;
     if (!moveOnlyIcon) AimDetecterMovement();
     AimIconMovement();

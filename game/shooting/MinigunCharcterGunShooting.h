@@ -7,6 +7,8 @@ namespace game {
 
 class MinigunCharcterGunShooting : public CharacterGunShooting {
     GUNWALE_COMPONENT(MinigunCharcterGunShooting)
+
+    void OnShoot() override;
 };
 
 }  // namespace game
