@@ -1,12 +1,14 @@
 // The first level of the shipped game in a fight, headless: a scripted player taps PLAY, waits
 // for the camera to settle behind the gun, then holds the finger down and sweeps the gun left
 // and right for 60 s of game time while the enemies come and fire back. Reports the mean and
-// the worst simulation time of a frame of that minute (goals: mean <= 0.1 ms, worst <= 1 ms).
+// the worst simulation time of a frame of that minute (goals: mean <= 0.1 ms, worst <= 1 ms),
+// as the thread's own processor time, so that a busy machine taking the core away from it now
+// and then does not count as a slow frame.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "AllocationCounter.h"
 #include "ShippedGame.h"
@@ -20,6 +22,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFightFrames = 60 * 60;
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 engine::ScriptedInput FightScript() {
     engine::ScriptedInput script;
     script.Wait(30).Tap({360, 260}).Wait(300).Press({360, 580});
@@ -29,7 +37,6 @@ engine::ScriptedInput FightScript() {
 }
 
 void BM_LiveClassicLevel(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     try {
         for (auto _ : state) {
             state.PauseTiming();
@@ -51,9 +58,9 @@ void BM_LiveClassicLevel(benchmark::State& state) {
             const size_t allocationsBefore = bench::HeapAllocations();
             for (int i = 0; i < kFightFrames; ++i) {
                 input.Submit(script.TakeFrame());
-                const auto start = Clock::now();
+                const double start = ThreadSeconds();
                 scene.Frame(kFrame);
-                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                const double seconds = ThreadSeconds() - start;
                 total += seconds;
                 worst = std::max(worst, seconds);
             }

@@ -66,16 +66,21 @@ void PhysicsSimulation::AddCollider(Collider& collider) {
     state->hasPreviousPose = false;
     state->joinedMidStep = delivering_;
     state->FollowNode();
-    gridStale_ |= !state->swept;
     if (state->index < 0) {
         state->index = static_cast<int>(colliders_.size());
         colliders_.push_back(state.get());
-        bool onBody = state->body != nullptr;
-        worlds_.query.addCollisionObject(&state->query, filter::QueryGroup(state->trigger, onBody),
-                                         filter::QueryMask(state->trigger, onBody));
+        // A new shot goes straight to the swept path, never into the query world.
+        state->swept = WantsSweep(*state);
+        if (!state->swept) {
+            bool onBody = state->body != nullptr;
+            worlds_.query.addCollisionObject(&state->query,
+                                             filter::QueryGroup(state->trigger, onBody),
+                                             filter::QueryMask(state->trigger, onBody));
+        }
     } else {
         Unpark(*state);
     }
+    gridStale_ |= !state->swept;
 }
 
 void PhysicsSimulation::RemoveCollider(Collider& collider) {
@@ -155,10 +160,14 @@ void PhysicsSimulation::Refile(ColliderState& collider) {
 // A trigger sphere under a kinematic body that is a swept mover takes the swept path, and
 // leaves the query world: even parked out of reach, a thousand shots there would cost the
 // broadphase a look at each other whenever one of them is parked anew.
-void PhysicsSimulation::UpdateSwept(ColliderState& collider) {
+bool PhysicsSimulation::WantsSweep(const ColliderState& collider) {
     const BodyState* body = collider.body;
-    bool swept = body && collider.trigger && collider.geometry.Kind() == ColliderShape::Sphere &&
-                 body->owner.sweptMover && body->owner.isKinematic;
+    return body && collider.trigger && collider.geometry.Kind() == ColliderShape::Sphere &&
+           body->owner.sweptMover && body->owner.isKinematic;
+}
+
+void PhysicsSimulation::UpdateSwept(ColliderState& collider) {
+    bool swept = WantsSweep(collider);
     if (swept == collider.swept) return;
     gridStale_ = true;
     if (swept) {

@@ -50,6 +50,7 @@ private:
     void Follow(ColliderState& collider);
     void MarkCollidersBelow(const Node& node);
     void PlaceBodiesInDepthOrder();
+    static bool WantsSweep(const ColliderState& collider);
     void UpdateSwept(ColliderState& collider);
     void SweepMovers();
     void Deliver(Scene& scene);
