@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/ShapeRenderer.h"
-#include "levels/Level.h"
+#include "levels/LevelClassic.h"
 #include "levels/LevelController.h"
 #include "player/Aim.h"
 #include "player/TargetToShoot.h"
@@ -26,7 +26,7 @@ void BM_AimPass(benchmark::State& state) {
         engine::Scene& scene = shipped.scene();
         game::GameStateController& hub = shipped.hub();
         hub.UIController->StartGameButton();
-        game::Level& level = *hub.LevelController->CurrentLevel;
+        auto& level = dynamic_cast<game::LevelClassic&>(*hub.LevelController->CurrentLevel);
         // Spread over a wide field ahead of the boat: some inside the rectangle, most not,
         // some too far or too near to be the nearest.
         for (int i = 0; i < kTargets; ++i) {

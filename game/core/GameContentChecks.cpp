@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "levels/Level.h"
+#include "levels/LevelClassicRaid.h"
 #include "player/Aim.h"
 #include "player/CharacterGunMovement.h"
 #include "player/TargetToShoot.h"
@@ -117,6 +118,19 @@ void CheckSoldGuns(const engine::Content& content, const ShopScreen& shop,
     }
 }
 
+// A raid level arms the gun with its own minigun, which a weapon model must carry.
+void CheckRaidGun(const engine::Content& content, const LevelClassicRaid& level,
+                  engine::ContentProblems& problems) {
+    const CharacterGunMovement* control = level.CharacterGunMovement.Get();
+    const GunData* minigun = level.MinigunGunData.Get();
+    if (!control || !minigun || Carries(*control, *minigun)) return;
+    Report(content, level, "MinigunGunData",
+           "LevelClassicRaid on '" + level.object().Path() + "' arms the gun with GunData '" +
+               minigun->Name() + "', which no weapon model in characterGuns of '" +
+               control->object().Path() + "' carries",
+           problems);
+}
+
 // Visibility comes from a renderer on the target's own object; without one the aim would
 // never see the target. The aim's rectangle is placed in a canvas's pixels.
 void CheckTargets(const engine::Content& content, const engine::SceneObject& root,
@@ -166,6 +180,9 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
         const engine::SceneObject* root = handle.Get();
         if (!root) continue;
         if (const Level* level = root->GetComponent<Level>()) levels.push_back(level);
+        if (const auto* raid = root->GetComponent<LevelClassicRaid>()) {
+            CheckRaidGun(content, *raid, problems);
+        }
         CheckTargets(content, *root, problems);
     }
     CheckTargets(content, content.SceneTemplate(), problems);

@@ -26,6 +26,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "levels/Level.h"
+#include "levels/LevelClassic.h"
+#include "levels/LevelClassicRaid.h"
 #include "levels/LevelController.h"
 #include "player/Aim.h"
 #include "player/AimMovement.h"
@@ -70,6 +72,8 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<SaveLoadContorller>();
     types.AddComponent<LevelController>();
     types.AddComponent<Level>();
+    types.AddComponent<LevelClassic>();
+    types.AddComponent<LevelClassicRaid>();
     types.AddComponent<UIController>();
     types.AddComponent<MenuScreen>();
     types.AddComponent<GameScreen>();

@@ -8,12 +8,14 @@
 #include "enemies/EnemiesController.h"
 #include "engine/GameEvent.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "levels/LevelController.h"
 #include "levels/LevelReward.h"
-#include "player/Aim.h"
 #include "player/CharacterGunMovement.h"
 #include "player/CharacterInterfaceController.h"
 #include "player/CharacterTransport.h"
+#include "player/TargetToShoot.h"
+#include "ui/GameScreen.h"
 #include "ui/ShopScreen.h"
 #include "ui/UIController.h"
 #include "ui/WeaponLevel.h"
@@ -42,7 +44,6 @@ void Level::DeclareFields(engine::Fields& f) {
     f("tempKilledEnemies", tempKilledEnemies);
     f("isSpawnEnemies", isSpawnEnemies);
     f("isLevelStarted", isLevelStarted);
-    f("Aim", Aim);
 }
 
 void Level::DeclareOperations(engine::Operations& ops) {
@@ -62,7 +63,6 @@ void Level::InitLevel() {
     // Switching the preview camera off makes the camera rig blend to the game camera.
     if (LevelPrewievCamera) LevelPrewievCamera->SetActive(false);
     isLevelStarted = true;
-    if (Aim) Aim->InitAim();
 }
 
 void Level::OnCameraReady() {
@@ -105,6 +105,25 @@ void Level::OnLevelWin() {
 }
 
 void Level::OnTargetRemove(TargetToShoot&) {}
+
+void Level::StartKillCounter() {
+    tempKilledEnemies = 0;
+    gameStateController().UIController->GameScreen->EnemiesCountText->object().SetActive(true);
+    UpdateKillCounter();
+}
+
+void Level::CountSeaTarget(const TargetToShoot& _target) {
+    using Kind = GameConstants::ShootTargetTypes;
+    if (_target.shootTargetType == Kind::boat || _target.shootTargetType == Kind::airplane) {
+        tempKilledEnemies = SaturatingAdd(tempKilledEnemies, 1);
+    }
+    UpdateKillCounter();
+}
+
+void Level::UpdateKillCounter() {
+    gameStateController().UIController->GameScreen->UpdateEnemiesCount(tempKilledEnemies,
+                                                                       WinKilledEnemiesCount);
+}
 
 void Level::OnLevelLose() {
     gameStateController().GameLose();

@@ -44,8 +44,6 @@ class Level : public engine::Component {
     // Live targets in the order they registered; an entry may stand more than once, and a
     // removal takes out the first. Filled at run time, never from content.
     std::vector<engine::Handle<TargetToShoot>> TargetsToShoot;
-    // The level's target picker, started with the level; levels without one leave it empty.
-    engine::Handle<game::Aim> Aim;
 
     void DeclareFields(engine::Fields& f) override;
     void DeclareOperations(engine::Operations& ops) override;
@@ -60,6 +58,13 @@ class Level : public engine::Component {
     // A registered target being destroyed, told before it leaves TargetsToShoot.
     virtual void OnTargetRemove(TargetToShoot& _target);
     virtual void OnEnemyKilled();
+
+protected:
+    // The sea levels' kill counter: from 0 once the level is live, shown on the game screen.
+    void StartKillCounter();
+    // A boat or an airplane that goes counts; any target refreshes the counter.
+    void CountSeaTarget(const TargetToShoot& _target);
+    void UpdateKillCounter();
 
 private:
     // The health bar and aim overlay leave with the level's end, before the end screens.

@@ -54,6 +54,8 @@ struct ArmedSpec {
 
 inline small_game::LevelSpec ArmedLevel(const ArmedSpec& armed) {
     small_game::LevelSpec level{"Armed", armed.type};
+    // The aim is the sea level's; a level without one is the plain base.
+    if (armed.aimed) level.component = "LevelClassic";
     level.levelFields = R"("CharacterGunMovement": "Boat/Mount", "LimitCharacterRotation": )" +
                         armed.limits + (armed.aimed ? R"(, "Aim": "Aim")" : "");
     level.children = R"({"name": "Boat", "rotation": )" + armed.boatRotation + R"(, "children": [

@@ -56,7 +56,8 @@ TEST_F(ShippedGame, TheShippedGameShowsItsMenuAndPlayGoesLive) {
     RunSeconds(hub().MainCameraBrain->DefaultBlendTime() + 0.1f);
     EXPECT_TRUE(hub().isGameStart);
     EXPECT_TRUE(level().isLevelStarted);
-    EXPECT_EQ(TextOf("UI/Game/Counter"), "0 / 0") << "the level went live";
+    EXPECT_EQ(TextOf("UI/Game/Counter"), "0 / " + std::to_string(level().WinKilledEnemiesCount))
+        << "the level went live";
 }
 
 TEST_F(ShippedGame, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {

@@ -201,7 +201,8 @@ std::string Scene(const GameSpec& spec) {
 
 std::string LevelTemplate(const LevelSpec& level) {
     return R"({"root": {
-  "components": [{"type": "Level", "fields": {
+  "components": [{"type": ")" +
+           level.component + R"(", "fields": {
     "LevelType": ")" +
            std::string(game::LevelTypeName(level.type)) + R"(",
     "WinKilledEnemiesCount": )" +

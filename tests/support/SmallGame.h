@@ -17,7 +17,8 @@ struct LevelSpec {
     std::string name;
     game::GameConstants::LevelTypes type = game::GameConstants::LevelTypes::classic;
     int killGoal = 3;
-    int characterHealth = 0;  // 0 leaves the game's default
+    int characterHealth = 0;          // 0 leaves the game's default
+    std::string component = "Level";  // the level's class
     // More of the level, as JSON written into its template: members of the Level's fields
     // ("\"Aim\": \"Aim\"") and objects appended to its children.
     std::string levelFields;

@@ -1,0 +1,39 @@
+#include "levels/LevelClassic.h"
+
+#include "player/Aim.h"
+
+namespace game {
+
+void LevelClassic::DeclareFields(engine::Fields& f) {
+    Level::DeclareFields(f);
+    f("Aim", Aim).Required();
+}
+
+void LevelClassic::OnCreated() {
+    isSpawnEnemies = true;
+}
+
+void LevelClassic::OnLevelLoad() {
+    Level::OnLevelLoad();
+}
+
+void LevelClassic::InitLevel() {
+    Level::InitLevel();
+    Aim->InitAim();
+}
+
+void LevelClassic::OnCameraReady() {
+    Level::OnCameraReady();
+    StartKillCounter();
+}
+
+void LevelClassic::OnTargetRemove(TargetToShoot& _target) {
+    Level::OnTargetRemove(_target);
+    CountSeaTarget(_target);
+}
+
+void LevelClassic::OnLevelLose() {
+    Level::OnLevelLose();
+}
+
+}  // namespace game
