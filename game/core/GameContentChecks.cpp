@@ -13,6 +13,8 @@
 #include "engine/ui/Rect.h"
 #include "levels/Level.h"
 #include "levels/LevelClassicRaid.h"
+#include "levels/LocationGenerator.h"
+#include "levels/LocationPiece.h"
 #include "player/Aim.h"
 #include "player/CharacterGunMovement.h"
 #include "player/TargetToShoot.h"
@@ -131,6 +133,32 @@ void CheckRaidGun(const engine::Content& content, const LevelClassicRaid& level,
            problems);
 }
 
+// The sea recycles the pieces under its holder, so each child must be one and there must be
+// at least one.
+void CheckSeas(const engine::Content& content, const engine::SceneObject& root,
+               engine::ContentProblems& problems) {
+    std::vector<LocationGenerator*> seas;
+    root.GetComponentsInChildren(seas, true);
+    for (const LocationGenerator* sea : seas) {
+        const engine::SceneObject* holder = sea->PiecesHolder();
+        if (!holder) continue;
+        const auto& children = holder->node().Children();
+        if (children.empty()) {
+            Report(content, *sea, "piecesHolder",
+                   "LocationGenerator on '" + sea->object().Path() + "': '" + holder->Path() +
+                       "' holds no sea piece",
+                   problems);
+        }
+        for (const engine::Node* child : children) {
+            if (child->object().GetComponent<LocationPiece>()) continue;
+            Report(content, *sea, "piecesHolder",
+                   "LocationGenerator on '" + sea->object().Path() + "': '" +
+                       child->object().Path() + "' has no LocationPiece",
+                   problems);
+        }
+    }
+}
+
 // Visibility comes from a renderer on the target's own object; without one the aim would
 // never see the target. The aim's rectangle is placed in a canvas's pixels.
 void CheckTargets(const engine::Content& content, const engine::SceneObject& root,
@@ -184,6 +212,7 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
             CheckRaidGun(content, *raid, problems);
         }
         CheckTargets(content, *root, problems);
+        CheckSeas(content, *root, problems);
     }
     CheckTargets(content, content.SceneTemplate(), problems);
     CheckHub(content, problems);

@@ -25,10 +25,15 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "levels/DecorHolder.h"
+#include "levels/DecorationElement.h"
 #include "levels/Level.h"
 #include "levels/LevelClassic.h"
 #include "levels/LevelClassicRaid.h"
 #include "levels/LevelController.h"
+#include "levels/LocationGenerator.h"
+#include "levels/LocationPiece.h"
+#include "levels/ObjectForwardMovement.h"
 #include "player/Aim.h"
 #include "player/AimMovement.h"
 #include "player/CharacterCollision.h"
@@ -74,6 +79,11 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<Level>();
     types.AddComponent<LevelClassic>();
     types.AddComponent<LevelClassicRaid>();
+    types.AddComponent<LocationGenerator>();
+    types.AddComponent<LocationPiece>();
+    types.AddComponent<DecorHolder>();
+    types.AddComponent<DecorationElement>();
+    types.AddComponent<ObjectForwardMovement>();
     types.AddComponent<UIController>();
     types.AddComponent<MenuScreen>();
     types.AddComponent<GameScreen>();

@@ -1,11 +1,13 @@
 #include "levels/LevelClassic.h"
 
+#include "levels/LocationGenerator.h"
 #include "player/Aim.h"
 
 namespace game {
 
 void LevelClassic::DeclareFields(engine::Fields& f) {
     Level::DeclareFields(f);
+    f("ClassicLevelLocationGenerator", ClassicLevelLocationGenerator).Required();
     f("Aim", Aim).Required();
 }
 
@@ -15,6 +17,8 @@ void LevelClassic::OnCreated() {
 
 void LevelClassic::OnLevelLoad() {
     Level::OnLevelLoad();
+    // The sea already flows behind the menu.
+    ClassicLevelLocationGenerator->InitLocationGenerator();
 }
 
 void LevelClassic::InitLevel() {

@@ -7,9 +7,12 @@
 
 namespace game {
 
+class LocationGenerator;
+
 class LevelClassic : public Level {
     GUNWALE_COMPONENT(LevelClassic)
 
+    engine::Handle<game::LocationGenerator> ClassicLevelLocationGenerator;
     engine::Handle<game::Aim> Aim;
 
     void DeclareFields(engine::Fields& f) override;

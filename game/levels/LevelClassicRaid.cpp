@@ -1,5 +1,6 @@
 #include "levels/LevelClassicRaid.h"
 
+#include "levels/LocationGenerator.h"
 #include "player/Aim.h"
 #include "player/CharacterGunMovement.h"
 #include "player/CharacterTransport.h"
@@ -9,6 +10,7 @@ namespace game {
 void LevelClassicRaid::DeclareFields(engine::Fields& f) {
     Level::DeclareFields(f);
     f("MinigunGunData", MinigunGunData).Required();
+    f("ClassicLevelLocationGenerator", ClassicLevelLocationGenerator).Required();
     f("Aim", Aim).Required();
 }
 
@@ -18,6 +20,8 @@ void LevelClassicRaid::OnCreated() {
 
 void LevelClassicRaid::OnLevelLoad() {
     Level::OnLevelLoad();
+    // The sea already flows behind the menu.
+    ClassicLevelLocationGenerator->InitLocationGenerator();
     if (CharacterGunMovement) {
         CharacterGunMovement->InitCharacterGunMovement(MinigunGunData, LimitCharacterRotation);
     }

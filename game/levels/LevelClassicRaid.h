@@ -6,10 +6,13 @@
 
 namespace game {
 
+class LocationGenerator;
+
 class LevelClassicRaid : public Level {
     GUNWALE_COMPONENT(LevelClassicRaid)
 
     engine::AssetRef<game::GunData> MinigunGunData;
+    engine::Handle<game::LocationGenerator> ClassicLevelLocationGenerator;
     engine::Handle<game::Aim> Aim;
 
     void DeclareFields(engine::Fields& f) override;

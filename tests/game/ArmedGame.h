@@ -56,8 +56,9 @@ inline small_game::LevelSpec ArmedLevel(const ArmedSpec& armed) {
     small_game::LevelSpec level{"Armed", armed.type};
     // The aim is the sea level's; a level without one is the plain base.
     if (armed.aimed) level.component = "LevelClassic";
-    level.levelFields = R"("CharacterGunMovement": "Boat/Mount", "LimitCharacterRotation": )" +
-                        armed.limits + (armed.aimed ? R"(, "Aim": "Aim")" : "");
+    level.levelFields =
+        R"("CharacterGunMovement": "Boat/Mount", "LimitCharacterRotation": )" + armed.limits +
+        (armed.aimed ? R"(, "Aim": "Aim", "ClassicLevelLocationGenerator": "Sea")" : "");
     level.children = R"({"name": "Boat", "rotation": )" + armed.boatRotation + R"(, "children": [
       {"name": "Mount", "components": [{"type": "CharacterGunMovement", "fields": {
         "aim": )" + (armed.aimed ? R"("Aim")" : "null") +
@@ -82,7 +83,14 @@ inline small_game::LevelSpec ArmedLevel(const ArmedSpec& armed) {
                      R"(}}]},
       {"name": "Icon", "position": [360, 640], "components": [
         {"type": "Rect", "fields": {"size": [64, 64]}}, {"type": "Image"}]}]})" +
-                     (armed.moreChildren.empty() ? "" : ", " + armed.moreChildren);
+                     (armed.moreChildren.empty() ? "" : ", " + armed.moreChildren) +
+                     (armed.aimed ? R"(, {"name": "Sea", "components": [
+      {"type": "LocationGenerator", "fields": {"character": "Boat", "piecesHolder": "Sea/Pieces"}}],
+     "children": [{"name": "Pieces", "children": [{"name": "Piece", "components": [
+      {"type": "ObjectForwardMovement", "fields": {"objectTR": "Sea/Pieces/Piece"}},
+      {"type": "LocationPiece", "fields": {
+        "LocationPiecesObjectForwardMovement": "Sea/Pieces/Piece"}}]}]}]})"
+                                  : "");
     return level;
 }
 
