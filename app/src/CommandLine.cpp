@@ -35,7 +35,9 @@ std::string UsageText() {
            "  --debug-overlay   draw the enemies' routes over the scene\n"
            "  --record FILE     record the seed and every frame's input to FILE\n"
            "  --replay FILE     play back the input recorded in FILE\n"
-           "  --event-log FILE  write one line per gameplay event to FILE\n";
+           "  --event-log FILE  write one line per gameplay event to FILE\n"
+           "  --autoplay N      the built-in bot plays N levels from the saved progress and\n"
+           "                    prints one line per level, then the run ends (N >= 1)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -84,6 +86,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.frames = frames;
+        } else if (argument == "--autoplay") {
+            const std::string* text = value("a number of levels");
+            if (!text) return result;
+            int levels;
+            if (!ParseNumber(*text, levels) || levels < 1) {
+                result.error = "--autoplay: '" + *text + "' is not a number of levels >= 1";
+                return result;
+            }
+            options.autoplay = levels;
         } else if (argument == "--content") {
             const std::string* text = name("a folder");
             if (!text) return result;
@@ -135,6 +146,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!options.record.empty() && !options.replay.empty()) {
         result.error = "--record and --replay cannot be used together";
+    } else if (options.autoplay > 0 && !options.replay.empty()) {
+        result.error = "--autoplay and --replay cannot be used together: both play";
     } else if (!options.screenshot.empty() && !options.frames && options.replay.empty()) {
         result.error = "--screenshot needs --frames N (or a --replay): the frames to run first";
     } else if (!options.screenshot.empty() && options.headless) {

@@ -17,6 +17,8 @@ struct Options {
     std::string contentDir;  // empty: the built-in content folder
     std::string dataDir;     // empty: the player's data folder
     bool checkContent = false;
+    // Levels the built-in bot plays from the saved progress; 0: a person plays.
+    int autoplay = 0;
 
     // The window.
     int width = 720;  // portrait, as on a phone

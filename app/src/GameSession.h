@@ -19,6 +19,7 @@ namespace app {
 inline constexpr int kExitBadCommandLine = 2;
 inline constexpr int kExitBadContent = 2;
 inline constexpr int kExitBadInputFile = 2;  // a replay, recording or event log
+inline constexpr int kExitBotStuck = 3;      // the bot could not finish its levels
 
 class GameSession {
 public:

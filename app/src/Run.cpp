@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Autoplay.h"
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "StopSignals.h"
@@ -26,11 +27,30 @@ int CheckContent(const Options& options) {
     return 0;
 }
 
+// A bot that has not finished its levels in this much game time per level is stuck.
+constexpr int64_t kAutoplayFramesPerLevel = 60 * 60 * 20;
+
+int RunAutoplay(const Options& options, GameSession& session) {
+    Autoplay bot(session.scene, options.autoplay);
+    const int64_t frames = options.frames.value_or(kAutoplayFramesPerLevel * options.autoplay);
+    int64_t ran = 0;
+    for (; ran < frames && !bot.Done() && !StopSignals::Requested(); ++ran)
+        session.Frame(kHeadlessFrameSeconds, &bot);
+    if (int status = session.End()) return status;
+    if (!bot.Done() && !options.frames && !StopSignals::Requested()) {
+        std::fprintf(stderr, "gunwale: the bot finished %d of %d levels in %lld frames\n",
+                     bot.Played(), options.autoplay, static_cast<long long>(ran));
+        return kExitBotStuck;
+    }
+    return 0;
+}
+
 int RunHeadless(const Options& options) {
     GameSession session;
     if (int status = session.Open(options)) return status;
     session.scene.AddSystem(std::make_unique<engine::RecordingAudio>());
     session.Start();
+    if (options.autoplay > 0) return RunAutoplay(options, session);
     // A replay runs to its end unless told otherwise.
     const int64_t replayed = static_cast<int64_t>(session.ReplayFrameCount());
     const int64_t frames = options.frames.value_or(replayed > 0 ? replayed : 1);

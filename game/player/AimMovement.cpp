@@ -35,6 +35,10 @@ const GameConfig& AimMovement::config() const {
     return *GameStateController().GameConfig;
 }
 
+engine::Vec3 AimMovement::AimIconPosition() const {
+    return aimIcon->Position();
+}
+
 void AimMovement::InitAimMovement(Aim& _aim) {
     aim = _aim;
     startPos = node().Position();

@@ -25,6 +25,8 @@ class AimMovement : public engine::Component {
 
     game::GameStateController& GameStateController() const;
     const GameConfig& config() const;
+    // Where the aim icon stands on the aim's canvas, as the player sees it.
+    engine::Vec3 AimIconPosition() const;
 
 protected:
     void OnPhysicsStep() override;

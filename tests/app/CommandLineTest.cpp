@@ -66,6 +66,9 @@ TEST(CommandLine, NamesWhatIsWrong) {
     const Case cases[] = {
         {{"--frames"}, "--frames needs a number of frames"},
         {{"--frames", "0"}, "--frames: '0' is not a number of frames >= 1"},
+        {{"--autoplay", "0"}, "--autoplay: '0' is not a number of levels >= 1"},
+        {{"--autoplay", "2", "--replay", "x"},
+         "--autoplay and --replay cannot be used together: both play"},
         {{"--frames", "12x"}, "--frames: '12x' is not a number of frames >= 1"},
         {{"--seed", "-3"}, "--seed: '-3' is not a whole number >= 0"},
         {{"--seed"}, "--seed needs a whole number"},

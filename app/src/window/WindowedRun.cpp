@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Autoplay.h"
 #include "GameSession.h"
 #include "StopSignals.h"
 #include "audio/SdlAudio.h"
@@ -131,13 +132,18 @@ bool PlayFrames(const Options& options, GameSession& session, Window& window, Fr
     Clock::time_point previous = Clock::now();
     const Clock::time_point started = previous;
     FrameRateReport report{started, 0};
+    // With the bot playing, it is the finger; the window closes once its levels are played.
+    std::unique_ptr<Autoplay> bot;
+    if (options.autoplay > 0) bot = std::make_unique<Autoplay>(session.scene, options.autoplay);
+    engine::InputSource* finger =
+        bot ? static_cast<engine::InputSource*>(bot.get()) : front.pointer.get();
     for (int64_t frame = 0; !frames || frame < *frames; ++frame, ++report.frames) {
+        if (bot && bot->Done()) return ClosedEarly(options, "the bot finished its levels");
         if (!window.PollEvents()) return ClosedEarly(options, "the window closed");
         if (StopSignals::Requested()) return ClosedEarly(options, "a signal stopped the game");
         front.renderer->SetDrawableSize(window.DrawableWidth(), window.DrawableHeight());
         float seconds = SecondsSince(previous);
-        session.Frame(frame == 0 || fixedFrames ? kFixedFrameSeconds : seconds,
-                      front.pointer.get());
+        session.Frame(frame == 0 || fixedFrames || bot ? kFixedFrameSeconds : seconds, finger);
         DrawInterface(front, session.scene, window);
         bool last = frames && frame + 1 == *frames;
         if (last && !options.screenshot.empty() && !WriteScreenshot(options, window)) return false;

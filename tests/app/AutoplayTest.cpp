@@ -1,0 +1,49 @@
+// The built-in bot plays the shipped game headless from a fresh store: one line per level,
+// the same lines for the same seed, and what it won or lost is what the store holds after.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Run.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::vector<std::string> LevelLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("level ")) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Autoplay(const std::filesystem::path& data) {
+    testing::internal::CaptureStdout();
+    const int status =
+        app::Run({"--headless", "--autoplay", "1", "--seed", "5", "--data-dir", data.string()});
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0) << output;
+    return LevelLines(output);
+}
+
+TEST(Autoplay, TheBotPlaysTheFirstLevelTheSameWayAndItsResultIsSaved) {
+    support::TempFolder folder;
+    const std::vector<std::string> first = Autoplay(folder / "first");
+    ASSERT_EQ(first.size(), 1u);
+    const std::regex line(R"(level 1 classic (win|lose) \d+\.\d s, (\d+) kills, (\d+) coins)");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(first[0], parts, line)) << first[0];
+    EXPECT_EQ(Autoplay(folder / "second"), first) << "the same seed plays the same game";
+
+    const bool won = parts[1] == "win";
+    auto store = engine::PreferenceStore::Open(folder / "first");
+    EXPECT_EQ(store->GetInt("COINS", 0), std::stoi(parts[3]));
+    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", 0), won ? 1 : 0);
+}
+
+}  // namespace
