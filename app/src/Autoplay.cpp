@@ -16,7 +16,9 @@
 #include "levels/LevelController.h"
 #include "player/Aim.h"
 #include "player/AimMovement.h"
+#include "player/CharacterGunMovement.h"
 #include "player/TargetToShoot.h"
+#include "shooting/CharacterGunShooting.h"
 
 namespace app {
 
@@ -26,7 +28,7 @@ namespace {
 constexpr float kMaxDragPerFrame = 30;
 // The aim's detector moves this many pixels per pixel of drag (the drag axis's scale times
 // the shipped aim speed); the bot drags a little less so it does not overshoot.
-constexpr float kDragGain = 1.0f / 2.0f;
+constexpr float kDragGain = 0.5f;
 // A finger that wandered this far from the middle lifts and comes down there again.
 constexpr float kReach = 300;
 const engine::Vec2 kMiddle{360, 640};
@@ -97,6 +99,7 @@ engine::FrameInput Autoplay::Aim() {
     // The nearest target in view, on the screen.
     float best = std::numeric_limits<float>::max();
     engine::Vec2 goal{icon.x, icon.y};
+    float depth = 100;
     for (const auto& handle : level->TargetsToShoot) {
         const game::TargetToShoot* target = handle.Get();
         if (!target || !target->isVisible) continue;
@@ -106,6 +109,7 @@ engine::FrameInput Autoplay::Aim() {
         if (gap < best) {
             best = gap;
             goal = {seen.x, seen.y};
+            depth = seen.z;
         }
     }
     engine::FrameInput frame;
@@ -115,10 +119,28 @@ engine::FrameInput Autoplay::Aim() {
         down_ = true;
         frame.events.push_back({engine::PointerAction::Press, pointer_});
     }
-    engine::Vec2 drag = (goal - engine::Vec2{icon.x, icon.y}) * kDragGain;
+    // Where the gun points, as its barrel and its shots show it; the icon when unarmed.
+    engine::Vec2 aimed{icon.x, icon.y};
+    const game::CharacterGunShooting* gun =
+        level->CharacterGunMovement ? level->CharacterGunMovement->CurrentGun() : nullptr;
+    if (gun && gun->BulletSpawnPos) {
+        const engine::Node& muzzle = *gun->BulletSpawnPos;
+        const engine::Vec3 seen =
+            projection->WorldToCanvasPoint(muzzle.Position() + muzzle.Forward() * depth);
+        if (seen.z > 0) aimed = {seen.x, seen.y};
+    }
+    // Which way the gun answers a drag is learned from how it answered the last one.
+    const engine::Vec2 moved = aimed - lastAimed_;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(lastDrag_[axis]) > 2 && std::abs(moved[axis]) > 1)
+            answer_[axis] = (moved[axis] > 0) == (lastDrag_[axis] > 0) ? 1.0f : -1.0f;
+    }
+    engine::Vec2 drag = (goal - aimed) * kDragGain * answer_;
     const float length = glm::length(drag);
     if (length > kMaxDragPerFrame) drag *= kMaxDragPerFrame / length;
     pointer_ += drag;
+    lastDrag_ = drag;
+    lastAimed_ = aimed;
     frame.pointerDown = true;
     frame.pointer = pointer_;
     frame.events.push_back({engine::PointerAction::Drag, pointer_});

@@ -41,6 +41,9 @@ private:
     bool reported_ = false;
     double startedAt_ = -1;  // game time the level being played started
     engine::Vec2 pointer_{360, 640};
+    engine::Vec2 lastDrag_{0, 0};
+    engine::Vec2 lastAimed_{0, 0};
+    engine::Vec2 answer_{1, 1};  // +1 where the gun follows a drag, -1 where it turns against it
     double endedAt_ = 0;
     int coinsBefore_ = 0;
 };
