@@ -143,6 +143,7 @@ namespace {
 
 // A listener that, when hit, changes the event it listens to.
 struct Meddler {
+    Meddler(Event<int>* event, std::string name) : event(event), name(std::move(name)) {}
     Event<int>* event = nullptr;
     std::string name;
     std::vector<Callback<int>> toRemove;
