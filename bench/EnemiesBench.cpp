@@ -18,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "player/CharacterCollision.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
 #include "shooting/EnemyGunShooting.h"
@@ -80,6 +81,13 @@ void TopUpBullets(bench::ShippedGame& game, const std::vector<game::EnemyGunShoo
         guns[next++ % guns.size()]->OnShoot();
 }
 
+// The fire of three hundred soldiers sinks the boat in seconds, and a lost level fires nothing:
+// the boat is kept afloat so that every frame measured is one of the fight.
+void KeepThePlayerAfloat(const game::Level& level) {
+    if (auto* vehicle = level.object().GetComponentInChildren<game::CharacterCollision>())
+        vehicle->health = 1 << 30;
+}
+
 std::vector<game::EnemyGunShooting*> SoldiersGuns(const game::Level& level) {
     std::vector<game::EnemyWeapon*> weapons;
     level.object().GetComponentsInChildren(weapons);
@@ -99,9 +107,11 @@ void BM_TenTimesLoadLevel(benchmark::State& state) {
     FillTheSea(game);
     const std::vector<game::EnemyGunShooting*> guns = SoldiersGuns(level);
     for (int i = 0; i < 420; ++i) {  // seven seconds: every gun has fired, bullets have expired
+        KeepThePlayerAfloat(level);
         game.scene().Frame(kFrame);
         TopUpBullets(game, guns);
     }
+    KeepThePlayerAfloat(level);
     const size_t before = bench::HeapAllocations();
     int64_t frames = 0;
     for (auto _ : state) {
@@ -114,6 +124,7 @@ void BM_TenTimesLoadLevel(benchmark::State& state) {
     state.counters["soldiers"] = static_cast<double>(guns.size());
     state.counters["transports"] = static_cast<double>(level.EnemiesController->EnemiesTemp.size());
     state.counters["bullets_in_flight"] = BulletsInFlight(game);
+    if (game.hub().isGameEnd) state.SkipWithError("the level ended while it was measured");
 }
 BENCHMARK(BM_TenTimesLoadLevel)->Unit(benchmark::kMillisecond);
 
