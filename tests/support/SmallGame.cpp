@@ -94,7 +94,7 @@ std::string Showcase(const GameSpec& spec) {
            weapons + "]},";
 }
 
-// A player's gun of its own for every weapon level the spec names.
+// A player's gun of its own for every weapon level the test game lists.
 std::string WeaponGuns(const GameSpec& spec) {
     std::set<std::string> names = {"ShopMinigun"};
     for (const WeaponSpec& weapon : spec.weapons)
