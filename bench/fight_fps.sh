@@ -14,9 +14,9 @@ seconds=${2:-30}
 [[ -x "$game" ]] || { echo "fight_fps.sh: no game at $game (build build/bench first)" >&2; exit 2; }
 
 work=$(mktemp -d)
-xvfb_pid=
+source bench/xvfb.sh
 cleanup() {
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,14 +37,8 @@ lines.append("up 360 580 release 360 580")
 open(path, "w").write("\n".join(lines) + "\n")
 EOF
 
-number=$((90 + RANDOM % 400))
-Xvfb ":$number" -screen 0 1280x1440x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [[ -S /tmp/.X11-unix/X$number ]] && break
-    sleep 0.1
-done
-DISPLAY=":$number" SDL_AUDIODRIVER=dummy "$game" --no-vsync --replay "$work/fight.replay" \
+start_xvfb
+DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --no-vsync --replay "$work/fight.replay" \
     --data-dir "$work" --event-log "$work/events.log" ${FIGHT_SCREENSHOT:+--screenshot "$FIGHT_SCREENSHOT"} 2>&1 | grep -E "frames in" || true
 echo "gameplay events in the fight:" \
     "$(awk '{print $2}' "$work/events.log" 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')"

@@ -12,9 +12,9 @@ runs=${2:-15}
 [[ -x "$game" ]] || { echo "startup.sh: no game at $game (build build/bench first)" >&2; exit 2; }
 
 data=$(mktemp -d)
-xvfb_pid=
+source bench/xvfb.sh
 cleanup() {
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     rm -rf "$data"
 }
 trap cleanup EXIT
@@ -44,14 +44,6 @@ median_ms() {
 
 median_ms "headless" "$game" --headless --frames 1 --data-dir "$data"
 
-# A display of our own, so the server's start is not counted.
-number=$((90 + RANDOM % 400))
-display=:$number
-Xvfb "$display" -screen 0 1280x1440x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [[ -S /tmp/.X11-unix/X$number ]] && break
-    sleep 0.1
-done
+start_xvfb
 median_ms "windowed 720x1280" env DISPLAY="$display" SDL_AUDIODRIVER=dummy \
     "$game" --frames 1 --data-dir "$data"
