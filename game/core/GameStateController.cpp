@@ -1,6 +1,10 @@
 #include "core/GameStateController.h"
 
 #include "core/SaveLoadContorller.h"
+#include "core/TimeController.h"
+#include "effects/FXPool.h"
+#include "effects/RagdollPool.h"
+#include "effects/SpawnedObjectHolder.h"
 #include "engine/EventLog.h"
 #include "engine/GameEvent.h"
 #include "engine/Haptics.h"
@@ -10,6 +14,7 @@
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "shooting/BulletPool.h"
+#include "shooting/ShellPool.h"
 #include "ui/GameScreen.h"
 #include "ui/UIController.h"
 
@@ -22,9 +27,14 @@ void GameStateController::DeclareFields(engine::Fields& f) {
     f("MainCameraBrain", MainCameraBrain).Required();
     f("SaveLoadContorller", SaveLoadContorller).Required();
     f("LevelController", LevelController).Required();
+    f("TimeController", TimeController).Required();
     f("UIController", UIController).Required();
+    f("FXPool", FXPool).Required();
     f("BulletPool", BulletPool).Required();
+    f("RagdollPool", RagdollPool).Required();
+    f("ShellPool", ShellPool).Required();
     f("GameConfig", GameConfig).Required();
+    f("SpawnedObjectsHolder", SpawnedObjectsHolder).Required();
 }
 
 void GameStateController::DeclareOperations(engine::Operations& ops) {
@@ -58,7 +68,11 @@ void GameStateController::LoadGame() {
 }
 
 void GameStateController::DisableAllPools() {
+    // The shell cases fly on and free themselves.
+    SpawnedObjectsHolder->DisableAllSpawnedObjects();
+    RagdollPool->DisableRagdollPool();
     BulletPool->DisableBulletPool();
+    FXPool->DisableFXPool();
 }
 
 void GameStateController::RecordEvent(const engine::GameEvent& event) {

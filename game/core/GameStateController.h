@@ -19,8 +19,13 @@ enum class HapticPattern;
 namespace game {
 
 class BulletPool;
+class FXPool;
 class LevelController;
+class RagdollPool;
 class SaveLoadContorller;
+class ShellPool;
+class SpawnedObjectHolder;
+class TimeController;
 class UIController;
 
 class GameStateController : public engine::Component {
@@ -35,9 +40,14 @@ class GameStateController : public engine::Component {
     engine::Handle<engine::CameraBrain> MainCameraBrain;
     engine::Handle<game::SaveLoadContorller> SaveLoadContorller;
     engine::Handle<game::LevelController> LevelController;
+    engine::Handle<game::TimeController> TimeController;
     engine::Handle<game::UIController> UIController;
+    engine::Handle<game::FXPool> FXPool;
     engine::Handle<game::BulletPool> BulletPool;
+    engine::Handle<game::RagdollPool> RagdollPool;
+    engine::Handle<game::ShellPool> ShellPool;
     engine::AssetRef<game::GameConfig> GameConfig;
+    engine::Handle<game::SpawnedObjectHolder> SpawnedObjectsHolder;
 
     void DeclareFields(engine::Fields& f) override;
     void DeclareOperations(engine::Operations& ops) override;

@@ -5,6 +5,16 @@
 #include "core/GameStateController.h"
 #include "core/GunData.h"
 #include "core/SaveLoadContorller.h"
+#include "core/TimeController.h"
+#include "effects/AnimatorRandomize.h"
+#include "effects/ContractionAnimation.h"
+#include "effects/Destroyer.h"
+#include "effects/FXPool.h"
+#include "effects/FXPoolObject.h"
+#include "effects/ObjectScaler.h"
+#include "effects/RagdollPool.h"
+#include "effects/RagdollPoolObject.h"
+#include "effects/SpawnedObjectHolder.h"
 #include "enemies/AirplaneEnemyTransport.h"
 #include "enemies/BoatEnemyTransport.h"
 #include "enemies/EnemiesController.h"
@@ -52,6 +62,7 @@
 #include "shooting/GunShooting.h"
 #include "shooting/MinigunCharcterGunShooting.h"
 #include "shooting/MultiMuzzleCharacterGunShooting.h"
+#include "shooting/ShellPool.h"
 #include "ui/GameScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
@@ -76,6 +87,7 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<GameStateController>();
     types.AddComponent<SaveLoadContorller>();
     types.AddComponent<LevelController>();
+    types.AddComponent<TimeController>();
     types.AddComponent<Level>();
     types.AddComponent<LevelClassic>();
     types.AddComponent<LevelClassicRaid>();
@@ -124,6 +136,16 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<MinigunCharcterGunShooting>();
     types.AddComponent<MultiMuzzleCharacterGunShooting>();
     types.AddComponent<EnemyGunShooting>();
+    types.AddComponent<ShellPool>();
+    types.AddComponent<FXPool>();
+    types.AddComponent<FXPoolObject>();
+    types.AddComponent<RagdollPool>();
+    types.AddComponent<RagdollPoolObject>();
+    types.AddComponent<SpawnedObjectHolder>();
+    types.AddComponent<Destroyer>();
+    types.AddComponent<ContractionAnimation>();
+    types.AddComponent<ObjectScaler>();
+    types.AddComponent<AnimatorRandomize>();
 
     types.AddCheck(CheckGameContent);
 }

@@ -170,6 +170,30 @@ constexpr const char* kBullet = R"({"root": {
                {"name": "RocketTrail", "active": false}]
 }})";
 
+// An effect that lives a second, and a ragdoll of one bone that lives two.
+constexpr const char* kEffect = R"({"root": {
+  "active": false,
+  "components": [{"type": "FXPoolObject", "fields": {"pSystem": "", "lifeTime": 1}},
+                 {"type": "ParticleSystem", "fields": {"playOnEnable": false, "burst": 4}}]
+}})";
+constexpr const char* kRagdoll = R"({"root": {
+  "active": false,
+  "components": [{"type": "RagdollPoolObject", "fields": {
+    "ragdollType": "Human", "destroyDelay": 2, "isPoolObject": true, "ragdollBodies": ["Bone"]}}],
+  "children": [{"name": "Bone", "components": [{"type": "Rigidbody"}]}]
+}})";
+
+// After the screens, so tests that name scene objects by their index keep them.
+constexpr const char* kPools = R"(
+  {"name": "Effects", "components": [
+    {"type": "FXPool", "fields": {"AutoExpand": true, "holder": "Effects",
+      "Prefabs": [{"template": "Explosion"}], "impactholder": "Spawned",
+      "impactPrefab": {"template": "Impact"}}}]},
+  {"name": "Ragdolls", "components": [
+    {"type": "RagdollPool", "fields": {"Prefab": {"template": "Ragdoll"}}}]},
+  {"name": "Shells", "components": [{"type": "ShellPool"}]},
+  {"name": "Spawned", "components": [{"type": "SpawnedObjectHolder"}]})";
+
 std::string Scene(const GameSpec& spec) {
     std::string levels;
     for (const LevelSpec& level : spec.levels) {
@@ -187,15 +211,19 @@ std::string Scene(const GameSpec& spec) {
       "LoseScreen": "UI/Lose"}},
     {"type": "GameStateController", "fields": {
       "MainCamera": "MainCamera", "MainCameraBrain": "MainCamera",
-      "SaveLoadContorller": "Hub", "LevelController": "Hub", "UIController": "Hub",
-      "BulletPool": "Bullets", "GameConfig": "GameConfig"}}
+      "SaveLoadContorller": "Hub", "LevelController": "Hub", "TimeController": "Hub",
+      "UIController": "Hub", "FXPool": "Effects", "BulletPool": "Bullets",
+      "RagdollPool": "Ragdolls", "ShellPool": "Shells", "GameConfig": "GameConfig",
+      "SpawnedObjectsHolder": "Spawned"}},
+    {"type": "TimeController"}
   ]},
   {"name": "Bullets", "components": [
     {"type": "BulletPool", "fields": {"AutoExpand": true, "Prefab": {"template": "Bullet"}}}]},
   {"name": "MainCamera", "components": [
     {"type": "Camera"},
     {"type": "CameraBrain", "fields": {"defaultBlendTime": )" +
-           std::to_string(spec.blendTime) + R"(}}]},)" + Showcase(spec) + Screens(spec) + R"(
+           std::to_string(spec.blendTime) + R"(}}]},)" + Showcase(spec) + Screens(spec) + ",\n" +
+           kPools + R"(
 ]}})";
 }
 
@@ -238,6 +266,9 @@ engine::ContentSource SmallGameContent(const GameSpec& spec) {
     engine::ContentSource source;
     source.Add("scene.json", Scene(spec));
     source.Add("templates/Bullet.json", kBullet);
+    source.Add("templates/Explosion.json", kEffect);
+    source.Add("templates/Impact.json", kEffect);
+    source.Add("templates/Ragdoll.json", kRagdoll);
     for (const LevelSpec& level : spec.levels)
         source.Add("templates/" + level.name + ".json", LevelTemplate(level));
     source.Add("assets/GameConfig.json", Config(spec));

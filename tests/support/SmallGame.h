@@ -1,5 +1,5 @@
 #pragma once
-// A small game of a test's own: a hub with every controller, the main camera, the bullet pool,
+// A small game of a test's own: a hub with every controller, the main camera, the pools,
 // the four screens and the levels and tuning the test asks for, written as content in memory
 // for the real loader. Behaviour tests play it so that they depend on neither the shipped
 // levels nor their tuning.

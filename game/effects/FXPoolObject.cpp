@@ -1,0 +1,53 @@
+#include "effects/FXPoolObject.h"
+
+#include "core/GameStateController.h"
+#include "core/SaveLoadContorller.h"
+#include "engine/Haptics.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+void FXPoolObject::DeclareFields(engine::Fields& f) {
+    f("pSystem", pSystem).Required();
+    f("lifeTime", lifeTime);
+    f("isHaptic", isHaptic);
+    f("MaxSoundVolume", MaxSoundVolume).Range(0, 1);
+}
+
+void FXPoolObject::DeclareOperations(engine::Operations& ops) {
+    ops("PlayFX", &FXPoolObject::PlayFX);
+}
+
+void FXPoolObject::OnEnabled() {
+    if (lifeTime > 0) PlayFX();
+}
+
+void FXPoolObject::OnDisabled() {
+    node().SetPositionAndRotation({0, 0, 0}, engine::IdentityRotation());
+    StopAllRoutines();
+}
+
+void FXPoolObject::PlayFX() {
+    pSystem->Play();
+    if (isHaptic) {
+        const GameStateController* hub = GameStateController::GameStateControllerInstance.Get();
+        auto* haptics = scene().GetSystem<engine::Haptics>();
+        if (hub && haptics) {
+            haptics->Play(engine::HapticPattern::Warning,
+                          hub->SaveLoadContorller->IsVibrationEnabled);
+        }
+    }
+    // The effect's sound, one of its clips at the player's sound volume, joins here with the
+    // sound players.
+    if (lifeTime > 0) StartRoutine(LifeRoutine());
+}
+
+engine::Routine FXPoolObject::LifeRoutine() {
+    co_await engine::Wait::Seconds(lifeTime);
+    object().SetActive(false);
+}
+
+}  // namespace game
