@@ -1,5 +1,5 @@
-// The built-in bot plays the shipped game headless from a fresh store: one line per level,
-// the same lines for the same seed, and what it won or lost is what the store holds after.
+// The built-in bot plays the shipped game headless from a fresh store: it wins the first
+// level, prints the same line for the same seed, and the store holds what it won.
 
 #include <gtest/gtest.h>
 
@@ -31,19 +31,19 @@ std::vector<std::string> Autoplay(const std::filesystem::path& data) {
     return LevelLines(output);
 }
 
-TEST(Autoplay, TheBotPlaysTheFirstLevelTheSameWayAndItsResultIsSaved) {
+TEST(Autoplay, TheBotWinsTheFirstLevelTheSameWayEveryTimeAndTheWinIsSaved) {
     support::TempFolder folder;
     const std::vector<std::string> first = Autoplay(folder / "first");
     ASSERT_EQ(first.size(), 1u);
-    const std::regex line(R"(level 1 classic (win|lose) \d+\.\d s, (\d+) kills, (\d+) coins)");
+    const std::regex line(R"(level 1 classic win \d+\.\d s, (\d+) kills, (\d+) coins)");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(first[0], parts, line)) << first[0];
     EXPECT_EQ(Autoplay(folder / "second"), first) << "the same seed plays the same game";
 
-    const bool won = parts[1] == "win";
     auto store = engine::PreferenceStore::Open(folder / "first");
-    EXPECT_EQ(store->GetInt("COINS", 0), std::stoi(parts[3]));
-    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", 0), won ? 1 : 0);
+    EXPECT_GT(std::stoi(parts[2]), 0);
+    EXPECT_EQ(store->GetInt("COINS", 0), std::stoi(parts[2]));
+    EXPECT_EQ(store->GetInt("LEVEL_NUMBER", 0), 1) << "the next level is the second";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "player/CharacterCollision.h"
 #include "player/CharacterTransport.h"
 #include "player/GameCamera.h"
+#include "shooting/MinigunCharcterGunShooting.h"
 #include "support/GameFixture.h"
 
 using game::GameConstants;
@@ -39,7 +40,11 @@ small_game::LevelSpec VehicleLevel(GameConstants::LevelTypes type, int health) {
      "children": [
       {"name": "Camera", "components": [{"type": "VirtualCamera", "fields": {"priority": 5}}]},
       {"name": "Sailor"}, {"name": "Weapons", "active": false},
-      {"name": "Stand"}, {"name": "StandGunner"}]},
+      {"name": "Stand"}, {"name": "StandGunner"},
+      {"name": "Minigun", "components": [{"type": "MinigunCharcterGunShooting", "fields": {
+        "GunData": "Spinner", "BulletSpawnPos": "Boat/Minigun", "muzzleFX": "Boat/Minigun",
+        "cameraShakeValue": 5, "cameraShakeTime": 0.2}},
+        {"type": "ParticleSystem", "fields": {"playOnEnable": false}}]}]},
     {"name": "Hud", "components": [
       {"type": "Canvas", "fields": {"size": [720, 1280]}},
       {"type": "CharacterInterfaceController", "fields": {"aimHolder": "Hud/Aim",
@@ -54,6 +59,9 @@ class PlayerVehicle : public game_fixture::GameFixture {
 protected:
     void LaunchLevel(GameConstants::LevelTypes type, int health = 100) {
         spec.levels = {VehicleLevel(type, health)};
+        spec.assets = {R"({"name": "Spinner", "type": "GunData", "fields": {
+          "EntityType": "player", "ShootingDelayMin": 0.05, "ShootingDelayMax": 0.05,
+          "BulletSpeed": 100, "BulletDamage": 1}})"};
         Launch();
     }
     engine::SceneObject& Part(const std::string& path) const {
@@ -184,6 +192,25 @@ TEST_F(PlayerVehicle, TheSecondExplosionRestartsTheShake) {
     EXPECT_TRUE(camera().IsShaking());
     Step(1);  // 0.25 s after the second
     EXPECT_FALSE(camera().IsShaking());
+}
+
+TEST_F(PlayerVehicle, AFiringMinigunKeepsTheCameraShakingUntilShortlyAfterItsLastShot) {
+    LaunchLevel(GameConstants::LevelTypes::classicRaid);
+    PlayUntilLive();
+    auto& minigun = *Part("Boat/Minigun").GetComponent<game::MinigunCharcterGunShooting>();
+    minigun.StartShooting({0, 0, 1});
+    Step(3);  // the first shot after its 0.05 s delay
+    for (int step = 0; step < 50; ++step) {
+        ASSERT_TRUE(camera().IsShaking()) << "step " << step;
+        EXPECT_EQ(lens().noiseAmplitudeGain, 5);
+        Step();
+    }
+    minigun.StopShooting();  // the last shot was at most 0.05 s ago
+    Step(7);
+    EXPECT_TRUE(camera().IsShaking()) << "less than 0.2 s after the last shot";
+    Step(4);
+    EXPECT_FALSE(camera().IsShaking());
+    EXPECT_EQ(lens().noiseAmplitudeGain, 0);
 }
 
 TEST_F(PlayerVehicle, AShakeAskedAfterTheEndStopsTheShake) {
