@@ -45,7 +45,12 @@ engine::Vec2 Flat(engine::Vec3 point) {
 }  // namespace
 
 engine::FrameInput BotGunner::Step(const game::Level& level, double now, BotFinger& finger) {
-    const game::Aim* aim = level.object().GetComponentInChildren<game::Aim>();
+    // Looked up once a level: the search walks the whole level.
+    if (&level != level_) {
+        level_ = &level;
+        aim_ = level.object().GetComponentInChildren<game::Aim>();
+    }
+    const game::Aim* aim = aim_;
     const auto view = aim ? aim->Projection() : std::nullopt;
     const game::CharacterGunShooting* gun =
         level.CharacterGunMovement ? level.CharacterGunMovement->CurrentGun() : nullptr;

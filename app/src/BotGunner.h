@@ -16,6 +16,7 @@
 #include "engine/camera/CanvasProjection.h"
 
 namespace game {
+class Aim;
 class Level;
 class TargetToShoot;
 }  // namespace game
@@ -37,6 +38,8 @@ private:
     engine::FrameInput Steer(engine::Vec2 from, engine::Vec2 to, BotFinger& finger);
     void Learn(engine::Vec2 aimed);
 
+    const game::Level* level_ = nullptr;  // the level the bot plays, and its aim
+    const game::Aim* aim_ = nullptr;
     Phase phase_ = Phase::Lifted;
     int liftedFrames_ = 0;
     engine::Vec2 rest_{360, 640};  // where the icon settles with the finger up
