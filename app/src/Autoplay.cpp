@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "BotScreen.h"
+
 #include "core/GameConstants.h"
 #include "core/GameStateController.h"
 #include "core/SaveLoadContorller.h"
@@ -17,15 +19,12 @@ namespace {
 // The end screen is looked at for a moment before its button is tapped.
 constexpr double kEndScreenSeconds = 1.5;
 
-bool Shown(const engine::Scene& scene, const std::string& path) {
-    const engine::SceneObject* object = scene.Find(path);
-    return object && object->ActiveInHierarchy();
-}
-
 }  // namespace
 
-Autoplay::Autoplay(engine::Scene& scene, int levels, std::FILE* out)
-    : scene_(scene), levels_(levels), out_(out) {}
+Autoplay::Autoplay(engine::Scene& scene, int levels, bool shops, std::FILE* out)
+    : scene_(scene), levels_(levels), out_(out), shops_(shops) {
+    if (shops_) shopper_.emplace();
+}
 
 engine::FrameInput Autoplay::TakeFrame() {
     if (tapping_) {
@@ -39,8 +38,8 @@ engine::FrameInput Autoplay::TakeFrame() {
         if (!reported_) Report();
         if (finger_.down) return finger_.Lift();
         if (scene_.time().time - endedAt_ < kEndScreenSeconds || Done()) return finger_.Rest();
-        if (Shown(scene_, "Main/UI/Win")) return Tap("Main/UI/Win/RestartButton");
-        if (Shown(scene_, "Main/UI/Lose")) return Tap("Main/UI/Lose/RestartButton");
+        if (ShownOnScreen(scene_, "Main/UI/Win")) return Tap("Main/UI/Win/RestartButton");
+        if (ShownOnScreen(scene_, "Main/UI/Lose")) return Tap("Main/UI/Lose/RestartButton");
         return finger_.Rest();
     }
     if (!hub->isGameStart) {
@@ -49,7 +48,14 @@ engine::FrameInput Autoplay::TakeFrame() {
         gunner_ = BotGunner();
         coinsBefore_ = hub->SaveLoadContorller->CoinsCount;
         if (finger_.down) return finger_.Lift();
-        if (Shown(scene_, "Main/UI/Menu/StartButton")) return Tap("Main/UI/Menu/StartButton");
+        if (shopper_ && !shopper_->Finished()) {
+            const auto button = shopper_->Next(scene_, coinsBefore_);
+            return button ? Tap(*button) : finger_.Rest();
+        }
+        if (ShownOnScreen(scene_, "Main/UI/Menu/StartButton")) {
+            if (shops_) shopper_.emplace();  // the next visit, after this level
+            return Tap("Main/UI/Menu/StartButton");
+        }
         return finger_.Rest();
     }
     if (!reported_ && startedAt_ < 0) startedAt_ = scene_.time().time;
@@ -73,7 +79,7 @@ void Autoplay::Report() {
     endedAt_ = scene_.time().time;
     const game::GameStateController& hub = *game::GameStateController::GameStateControllerInstance;
     const game::Level& level = *hub.LevelController->CurrentLevel;
-    const bool won = Shown(scene_, "Main/UI/Win");
+    const bool won = ShownOnScreen(scene_, "Main/UI/Win");
     played_ += 1;
     // A win has already moved the saved level on; the number is the one played, from 1.
     const int number = hub.SaveLoadContorller->CurrentLevel + (won ? 0 : 1);

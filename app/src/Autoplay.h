@@ -5,10 +5,12 @@
 // no random numbers, so a seeded run plays the same game.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "BotFinger.h"
 #include "BotGunner.h"
+#include "BotShopper.h"
 #include "engine/input/InputSource.h"
 
 namespace engine {
@@ -19,7 +21,8 @@ namespace app {
 
 class Autoplay : public engine::InputSource {
 public:
-    Autoplay(engine::Scene& scene, int levels, std::FILE* out = stdout);
+    // A bot that `shops` visits the shop before each level (BotShopper.h).
+    Autoplay(engine::Scene& scene, int levels, bool shops = false, std::FILE* out = stdout);
 
     engine::FrameInput TakeFrame() override;
     // Every level asked for has been played to its end.
@@ -40,6 +43,8 @@ private:
     double startedAt_ = -1;  // game time the level being played started
     BotFinger finger_;
     BotGunner gunner_;  // a new one for every level
+    bool shops_ = false;
+    std::optional<BotShopper> shopper_;  // the visit before the next level
     double endedAt_ = 0;
     int coinsBefore_ = 0;
 };

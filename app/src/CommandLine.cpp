@@ -37,7 +37,9 @@ std::string UsageText() {
            "  --replay FILE     play back the input recorded in FILE\n"
            "  --event-log FILE  write one line per gameplay event to FILE\n"
            "  --autoplay N      the built-in bot plays N levels from the saved progress and\n"
-           "                    prints one line per level, then the run ends (N >= 1)\n";
+           "                    prints one line per level, then the run ends (N >= 1)\n"
+           "  --autoplay-shop   the bot also visits the shop before each level: it buys the\n"
+           "                    next weapon when it has the coins, else upgrades its own\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -95,6 +97,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.autoplay = levels;
+        } else if (argument == "--autoplay-shop") {
+            options.autoplayShop = true;
         } else if (argument == "--content") {
             const std::string* text = name("a folder");
             if (!text) return result;
@@ -146,6 +150,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!options.record.empty() && !options.replay.empty()) {
         result.error = "--record and --replay cannot be used together";
+    } else if (options.autoplayShop && options.autoplay == 0) {
+        result.error = "--autoplay-shop needs --autoplay N: it tells the bot how to play";
     } else if (options.autoplay > 0 && !options.replay.empty()) {
         result.error = "--autoplay and --replay cannot be used together: both play";
     } else if (!options.screenshot.empty() && !options.frames && options.replay.empty()) {

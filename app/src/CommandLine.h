@@ -19,6 +19,7 @@ struct Options {
     bool checkContent = false;
     // Levels the built-in bot plays from the saved progress; 0: a person plays.
     int autoplay = 0;
+    bool autoplayShop = false;  // the bot spends its coins in the shop between levels
 
     // The window.
     int width = 720;  // portrait, as on a phone

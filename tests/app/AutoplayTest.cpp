@@ -22,10 +22,13 @@ std::vector<std::string> LevelLines(const std::string& output) {
     return lines;
 }
 
-std::vector<std::string> Autoplay(const std::filesystem::path& data) {
+std::vector<std::string> Autoplay(const std::filesystem::path& data,
+                                  std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"--headless", "--autoplay", "1",          "--seed",
+                                          "5",          "--data-dir", data.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
     testing::internal::CaptureStdout();
-    const int status =
-        app::Run({"--headless", "--autoplay", "1", "--seed", "5", "--data-dir", data.string()});
+    const int status = app::Run(arguments);
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, 0) << output;
     return LevelLines(output);
@@ -44,6 +47,21 @@ TEST(Autoplay, TheBotWinsTheFirstLevelTheSameWayEveryTimeAndTheWinIsSaved) {
     EXPECT_GT(std::stoi(parts[2]), 0);
     EXPECT_EQ(store->GetInt("COINS", 0), std::stoi(parts[2]));
     EXPECT_EQ(store->GetInt("LEVEL_NUMBER", 0), 1) << "the next level is the second";
+}
+
+TEST(Autoplay, AShoppingBotBuysTheNextWeaponItCanPayForAndWinsWithIt) {
+    support::TempFolder folder;
+    engine::PreferenceStore::Open(folder.Path())->SetInt("COINS", 300);
+    const std::vector<std::string> lines = Autoplay(folder.Path(), {"--autoplay-shop"});
+    ASSERT_EQ(lines.size(), 1u);
+    const std::regex line(R"(level 1 classic win \d+\.\d s, \d+ kills, (\d+) coins)");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(lines[0], parts, line)) << lines[0];
+
+    auto store = engine::PreferenceStore::Open(folder.Path());
+    EXPECT_EQ(store->GetInt("Twin Gun_isBuyed", 0), 1);
+    EXPECT_EQ(store->GetInt("PlayerTwin1_isOpen", 0), 1);
+    EXPECT_EQ(store->GetInt("COINS", 0), 300 - 250 + std::stoi(parts[1]));
 }
 
 }  // namespace

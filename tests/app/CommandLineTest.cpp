@@ -67,6 +67,7 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--frames"}, "--frames needs a number of frames"},
         {{"--frames", "0"}, "--frames: '0' is not a number of frames >= 1"},
         {{"--autoplay", "0"}, "--autoplay: '0' is not a number of levels >= 1"},
+        {{"--autoplay-shop"}, "--autoplay-shop needs --autoplay N: it tells the bot how to play"},
         {{"--autoplay", "2", "--replay", "x"},
          "--autoplay and --replay cannot be used together: both play"},
         {{"--frames", "12x"}, "--frames: '12x' is not a number of frames >= 1"},

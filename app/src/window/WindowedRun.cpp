@@ -134,7 +134,8 @@ bool PlayFrames(const Options& options, GameSession& session, Window& window, Fr
     FrameRateReport report{started, 0};
     // With the bot playing, it is the finger; the window closes once its levels are played.
     std::unique_ptr<Autoplay> bot;
-    if (options.autoplay > 0) bot = std::make_unique<Autoplay>(session.scene, options.autoplay);
+    if (options.autoplay > 0)
+        bot = std::make_unique<Autoplay>(session.scene, options.autoplay, options.autoplayShop);
     engine::InputSource* finger =
         bot ? static_cast<engine::InputSource*>(bot.get()) : front.pointer.get();
     for (int64_t frame = 0; !frames || frame < *frames; ++frame, ++report.frames) {
