@@ -12,6 +12,9 @@ bool ParseNumber(const std::string& text, Number& value) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// The interface needs room to lay out in, whatever the insets take.
+constexpr int kLeastSafeHeight = 64;
+
 }  // namespace
 
 std::string UsageText() {
@@ -30,6 +33,11 @@ std::string UsageText() {
            "  --size WxH        window size in pixels (default 720x1280)\n"
            "  --fullscreen      fill the screen\n"
            "  --no-vsync        draw as fast as possible, for measuring\n"
+           "  --gles            draw through OpenGL ES 3.0, as on a phone (default: OpenGL 3.3)\n"
+           "  --phone           behave as a phone: no mouse cursor, the mouse acts as a finger,\n"
+           "                    the game pauses while the window is out of focus\n"
+           "  --safe-area T,B   keep the interface T pixels from the top and B from the bottom,\n"
+           "                    out of a notch and a home bar\n"
            "  --screenshot FILE write a PNG of the window after the last frame and exit\n"
            "                    (use with --frames N or --replay FILE)\n"
            "  --debug-overlay   draw the enemies' routes over the scene\n"
@@ -125,6 +133,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.fullscreen = true;
         } else if (argument == "--no-vsync") {
             options.vsync = false;
+        } else if (argument == "--gles") {
+            options.gles = true;
+        } else if (argument == "--phone") {
+            options.phone = true;
+        } else if (argument == "--safe-area") {
+            const std::string* text = value("the insets TOP,BOTTOM in pixels");
+            if (!text) return result;
+            size_t comma = text->find(',');
+            int top = 0, bottom = 0;
+            if (comma == std::string::npos || !ParseNumber(text->substr(0, comma), top) ||
+                !ParseNumber(text->substr(comma + 1), bottom) || top < 0 || bottom < 0 ||
+                top > 16384 || bottom > 16384) {
+                result.error =
+                    "--safe-area: '" + *text + "' is not TOP,BOTTOM in whole pixels >= 0";
+                return result;
+            }
+            options.safeTop = top;
+            options.safeBottom = bottom;
         } else if (argument == "--debug-overlay") {
             options.debugOverlay = true;
         } else if (argument == "--screenshot" || argument == "--record" || argument == "--replay" ||
@@ -156,6 +182,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--autoplay and --replay cannot be used together: both play";
     } else if (!options.screenshot.empty() && !options.frames && options.replay.empty()) {
         result.error = "--screenshot needs --frames N (or a --replay): the frames to run first";
+    } else if (options.safeTop + options.safeBottom > options.height - kLeastSafeHeight) {
+        result.error = "--safe-area: insets of " + std::to_string(options.safeTop) + " and " +
+                       std::to_string(options.safeBottom) + " pixels leave less than " +
+                       std::to_string(kLeastSafeHeight) + " of a window " +
+                       std::to_string(options.height) + " pixels tall";
     } else if (!options.screenshot.empty() && options.headless) {
         result.error = "--screenshot needs a window; it cannot be used with --headless";
     }

@@ -26,6 +26,14 @@ struct Options {
     int height = 1280;
     bool fullscreen = false;
     bool vsync = true;
+    bool gles = false;  // draw through OpenGL ES 3.0, the GL a phone has
+    // As a phone: no mouse cursor, the pointer is a finger (no hover), and the game stops
+    // while the window is out of focus.
+    bool phone = false;
+    // Bands at the top and bottom of the screen, in pixels, that the interface keeps out of,
+    // as a phone's notch and home bar.
+    int safeTop = 0;
+    int safeBottom = 0;
     std::string screenshot;  // write a PNG of the window after the last frame, then exit
     bool debugOverlay = false;
 

@@ -46,8 +46,10 @@ bool OpenInput(const Options& options, engine::Scene& scene, std::unique_ptr<Inp
 
 }  // namespace
 
-std::string ContentFolder(const Options& options) {
-    return options.contentDir.empty() ? std::string(GUNWALE_CONTENT_DIR) : options.contentDir;
+ContentLocation FindContent(const Options& options) {
+    ContentLocation found = FindContent(options.contentDir, InstalledContentSearch());
+    if (!found.error.empty()) std::fprintf(stderr, "gunwale: %s\n", found.error.c_str());
+    return found;
 }
 
 bool LoadCheckedContent(const std::string& folder, engine::Scene& scene,
@@ -68,7 +70,9 @@ int GameSession::Open(const Options& options) {
     // The window replaces nothing here: haptics are recorded and logged on every platform
     // this game runs on so far.
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
-    if (!LoadCheckedContent(ContentFolder(options), scene, loaded)) return kExitBadContent;
+    contentFolder = FindContent(options).folder;
+    if (contentFolder.empty() || !LoadCheckedContent(contentFolder.string(), scene, loaded))
+        return kExitBadContent;
     return 0;
 }
 

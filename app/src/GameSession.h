@@ -4,10 +4,12 @@
 // log. Front ends add their own systems between Open and Start, then call Frame until done
 // and End.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "CommandLine.h"
+#include "ContentLocation.h"
 #include "engine/Scene.h"
 #include "engine/content/Content.h"
 #include "engine/input/InputSource.h"
@@ -42,11 +44,14 @@ public:
     size_t ReplayFrameCount() const { return input ? input->ReplayFrameCount() : 0; }
 
     engine::Scene scene;
+    std::filesystem::path contentFolder;  // where the content was found, once open
     engine::LoadedContent loaded;
     std::unique_ptr<InputFeed> input;
 };
 
-std::string ContentFolder(const Options& options);
+// The content the options point to (see ContentLocation.h); when there is none, the folder is
+// empty and the reason has been printed.
+ContentLocation FindContent(const Options& options);
 
 // Reads and checks the content in `folder` into `scene`; prints every problem on failure.
 bool LoadCheckedContent(const std::string& folder, engine::Scene& scene,

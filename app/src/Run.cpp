@@ -20,8 +20,8 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 int CheckContent(const Options& options) {
     engine::Scene scene;
     engine::LoadedContent loaded;
-    std::string folder = ContentFolder(options);
-    if (!LoadCheckedContent(folder, scene, loaded)) return kExitBadContent;
+    const std::string folder = FindContent(options).folder.string();
+    if (folder.empty() || !LoadCheckedContent(folder, scene, loaded)) return kExitBadContent;
     std::printf("content at %s is good: %zu templates, %zu assets\n", folder.c_str(),
                 loaded.content->Templates().size(), loaded.content->AssetCount());
     return 0;

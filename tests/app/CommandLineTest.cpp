@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <string>
+
 #include "Run.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 using app::ParseCommandLine;
@@ -30,6 +35,19 @@ TEST(CommandLine, ReadsTheWindowAndReplayOptions) {
     EXPECT_EQ(result.options.eventLog, "events.txt");
     EXPECT_TRUE(result.options.debugOverlay);
     EXPECT_EQ(ParseCommandLine({}).options.width, 720);
+}
+
+TEST(CommandLine, ReadsThePhoneOptions) {
+    auto result = ParseCommandLine({"--phone", "--gles", "--safe-area", "88,34"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_TRUE(result.options.phone);
+    EXPECT_TRUE(result.options.gles);
+    EXPECT_EQ(result.options.safeTop, 88);
+    EXPECT_EQ(result.options.safeBottom, 34);
+    EXPECT_EQ(result.options.height, 1280);
+    auto plain = ParseCommandLine({}).options;
+    EXPECT_FALSE(plain.phone || plain.gles);
+    EXPECT_EQ(plain.safeTop + plain.safeBottom, 0);
 }
 
 TEST(CommandLine, AWindowWithoutADisplaySaysWhatToDoInstead) {
@@ -88,6 +106,12 @@ TEST(CommandLine, NamesWhatIsWrong) {
         {{"--check-content", ""}, "--check-content: an empty name is not a folder"},
         {{"--event-log", ""}, "--event-log: an empty name is not a file"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--safe-area"}, "--safe-area needs the insets TOP,BOTTOM in pixels"},
+        {{"--safe-area", "40"}, "--safe-area: '40' is not TOP,BOTTOM in whole pixels >= 0"},
+        {{"--safe-area", "40,-1"}, "--safe-area: '40,-1' is not TOP,BOTTOM in whole pixels >= 0"},
+        {{"--safe-area", "4.5,0"}, "--safe-area: '4.5,0' is not TOP,BOTTOM in whole pixels >= 0"},
+        {{"--size", "200x300", "--safe-area", "200,40"},
+         "--safe-area: insets of 200 and 40 pixels leave less than 64 of a window 300 pixels tall"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
@@ -145,4 +169,27 @@ TEST(CommandLine, ExitStatusSaysHowItWent) {
         EXPECT_EQ(status, c.status) << line << "\n" << said;
         EXPECT_NE(said.find(c.says), std::string::npos) << line << "\n" << said;
     }
+}
+
+namespace {
+
+// Every "--name" in a text; the manual page writes a hyphen as "\-".
+std::set<std::string> OptionsNamed(std::string text) {
+    for (size_t at; (at = text.find("\\-")) != std::string::npos;)
+        text.erase(at, 1);
+    std::set<std::string> names;
+    std::regex option("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it)
+        names.insert(it->str());
+    return names;
+}
+
+}  // namespace
+
+TEST(CommandLine, TheManualPageDescribesTheOptionsHelpLists) {
+    std::set<std::string> help = OptionsNamed(app::UsageText());
+    std::set<std::string> manual = OptionsNamed(support::ReadFile(GUNWALE_MAN_PAGE));
+    EXPECT_GE(help.size(), 20u);
+    EXPECT_EQ(manual, help);
 }

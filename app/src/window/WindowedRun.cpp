@@ -172,7 +172,7 @@ int RunWindowed(const Options& options) {
     Front front;
     try {
         AddRenderSystems(session, options, front);
-        front.ui = std::make_unique<UiRenderer>(ContentFolder(options));
+        front.ui = std::make_unique<UiRenderer>(session.contentFolder);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "gunwale: cannot draw in this window: %s\n", failure.what());
         return kExitNoWindow;
