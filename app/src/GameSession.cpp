@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderWorld.h"
 
 namespace app {
 
@@ -67,6 +68,11 @@ bool LoadCheckedContent(const std::string& folder, engine::Scene& scene,
 int GameSession::Open(const Options& options) {
     if (!OpenInput(options, scene, input)) return kExitBadInputFile;
     OpenPreferences(options, scene);
+    // Headless too, so the bot and the tests see the interface where a player would.
+    if (options.safeTop > 0 || options.safeBottom > 0) {
+        engine::RenderWorld::For(scene).SetSafeInsets(
+            {float(options.safeTop), float(options.safeBottom)});
+    }
     // The window replaces nothing here: haptics are recorded and logged on every platform
     // this game runs on so far.
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());

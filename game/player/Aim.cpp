@@ -45,8 +45,8 @@ std::optional<engine::CanvasProjection> Aim::Projection() const {
     if (!camera || !rect) return std::nullopt;
     const engine::Canvas* canvas = engine::NearestCanvas(rect->object());
     if (!canvas) return std::nullopt;
-    return engine::CanvasProjection(*camera, engine::RenderWorld::For(scene()).ScreenSize(),
-                                    canvas->size);
+    const engine::RenderWorld& screen = engine::RenderWorld::For(scene());
+    return engine::CanvasProjection(*camera, screen.ScreenSize(), canvas->size, screen.Insets());
 }
 
 void Aim::CheckTargetPass() {

@@ -1,5 +1,8 @@
 // png_check A.png [B.png]: fails unless A is a real picture (not one flat colour) and, given
-// B, unless B is one too and the two differ visibly. Used by the window smoke test.
+// B, unless B is one too and the two differ visibly.
+// png_check --alike A.png B.png PERCENT: fails unless both are real pictures of one size of
+// which at most PERCENT of the pixels differ visibly; prints the share and the mean difference.
+// Used by the window smoke test.
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -8,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -47,21 +51,47 @@ double DifferingShare(const Picture& a, const Picture& b) {
     return static_cast<double>(differing) / static_cast<double>(count);
 }
 
+// The mean absolute difference of the channels, out of 255.
+double MeanDifference(const Picture& a, const Picture& b) {
+    const long values = static_cast<long>(a.width) * a.height * 3;
+    double sum = 0;
+    for (long i = 0; i < values; ++i)
+        sum += std::abs(a.pixels.get()[i] - b.pixels.get()[i]);
+    return sum / static_cast<double>(values);
+}
+
+bool LoadPair(const char* first, const char* second, Picture& a, Picture& b) {
+    if (!Load(first, a) || !IsDrawn(first, a) || !Load(second, b) || !IsDrawn(second, b))
+        return false;
+    if (a.width == b.width && a.height == b.height) return true;
+    std::fprintf(stderr, "png_check: the pictures differ in size\n");
+    return false;
+}
+
+int CheckAlike(const char* first, const char* second, const char* percent) {
+    Picture a, b;
+    if (!LoadPair(first, second, a, b)) return 1;
+    double share = DifferingShare(a, b) * 100;
+    std::printf("png_check: %.3f%% of the pixels differ visibly, mean difference %.3f of 255\n",
+                share, MeanDifference(a, b));
+    if (share <= std::atof(percent)) return 0;
+    std::fprintf(stderr, "png_check: %s and %s differ in more than %s%% of the pixels\n", first,
+                 second, percent);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--alike")
+        return CheckAlike(argv[2], argv[3], argv[4]);
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: png_check A.png [B.png]\n");
+        std::fprintf(stderr, "usage: png_check A.png [B.png] | --alike A.png B.png PERCENT\n");
         return 2;
     }
     Picture a, b;
-    if (!Load(argv[1], a) || !IsDrawn(argv[1], a)) return 1;
-    if (argc == 2) return 0;
-    if (!Load(argv[2], b) || !IsDrawn(argv[2], b)) return 1;
-    if (a.width != b.width || a.height != b.height) {
-        std::fprintf(stderr, "png_check: the pictures differ in size\n");
-        return 1;
-    }
+    if (argc == 2) return Load(argv[1], a) && IsDrawn(argv[1], a) ? 0 : 1;
+    if (!LoadPair(argv[1], argv[2], a, b)) return 1;
     double share = DifferingShare(a, b);
     std::printf("png_check: %.1f%% of the pixels differ\n", share * 100);
     if (share < 0.02) {

@@ -73,6 +73,14 @@ void SdlAudio::Close() {
     open_ = false;
 }
 
+void SdlAudio::SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 engine::VoiceId SdlAudio::StartVoice(const engine::VoiceStart& start) {
     if (!open_) return 0;
     ClipChunk* chunk = ChunkFor(start.clip);

@@ -31,6 +31,9 @@ public:
     // Stops every voice and lets go of the mixer; Open may follow again.
     void Close();
     bool IsOpen() const { return open_; }
+    // Holds every voice where it is, as a phone silences a game that leaves the screen, or lets
+    // them all go on from there. A held voice still counts as playing.
+    void SetPaused(bool paused);
 
     engine::VoiceId StartVoice(const engine::VoiceStart& start) override;
     void SetVoiceVolume(engine::VoiceId voice, float volume) override;

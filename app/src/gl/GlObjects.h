@@ -43,8 +43,10 @@ private:
     GLuint name_ = 0;
 };
 
-// A linked vertex and fragment shader. Throws std::runtime_error with the driver's log when
-// either does not compile or they do not link.
+// A linked vertex and fragment shader. The sources are written once, in what GLSL 3.30 and
+// GLSL ES 3.00 share, and get the version line of the current context's dialect: desktop
+// OpenGL 3.3 or OpenGL ES 3.0. Throws std::runtime_error with the driver's log when either
+// does not compile or they do not link.
 class GlProgram {
 public:
     GlProgram(const std::string& vertexSource, const std::string& fragmentSource);

@@ -4,7 +4,7 @@ namespace app {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 layout(location = 0) in vec4 aCenterAndSize;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -36,8 +36,7 @@ void main() {
 
 }  // namespace
 
-GlParticlePass::GlParticlePass()
-    : program_(kVertex, std::string("#version 330 core\n") + kLightingGlsl + kFragment) {
+GlParticlePass::GlParticlePass() : program_(kVertex, std::string(kLightingGlsl) + kFragment) {
     vertexArray_.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, instances_.Name());
     glEnableVertexAttribArray(0);

@@ -29,8 +29,7 @@ void ReportGlError(const char* where) {
 
 void Clear(const GlLighting& lighting) {
     const engine::Vec3 c = lighting.horizonColor;
-    glClearColor(c.x, c.y, c.z, 1);
-    glClearDepth(1);
+    glClearColor(c.x, c.y, c.z, 1);  // depth clears to its default, the far plane
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -44,6 +43,8 @@ GlRenderer::GlRenderer(bool debugOverlay)
       particles_(std::make_unique<GlParticlePass>()),
       lines_(std::make_unique<GlLinePass>()) {
     ReportGlError("building the renderer");
+    const GLubyte* version = glGetString(GL_VERSION);
+    engine::Log::Info("drawing through ", version ? reinterpret_cast<const char*>(version) : "?");
 }
 
 GlRenderer::~GlRenderer() = default;

@@ -15,7 +15,7 @@ namespace {
 // typical sea, coarse enough to stay faceted.
 constexpr int kCells = 192;
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 layout(location = 0) in vec2 aGrid;
 uniform mat4 uViewProjection;
 uniform vec3 uCenter;
@@ -61,8 +61,7 @@ void main() {
 
 }  // namespace
 
-GlSeaPass::GlSeaPass()
-    : program_(kVertex, std::string("#version 330 core\n") + kLightingGlsl + kFragment) {
+GlSeaPass::GlSeaPass() : program_(kVertex, std::string(kLightingGlsl) + kFragment) {
     std::vector<engine::Vec2> grid;
     grid.reserve(size_t(kCells + 1) * size_t(kCells + 1));
     for (int z = 0; z <= kCells; ++z) {

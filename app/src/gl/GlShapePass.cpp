@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in mat4 aModel;
 layout(location = 5) in vec4 aColor;
@@ -34,7 +34,7 @@ void main() {
 )";
 
 std::string FragmentSource() {
-    return std::string("#version 330 core\n") + kLightingGlsl + kFragment;
+    return std::string(kLightingGlsl) + kFragment;
 }
 
 }  // namespace

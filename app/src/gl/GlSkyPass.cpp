@@ -4,7 +4,7 @@ namespace app {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 out vec2 vNdc;
 void main() {
     // One triangle that covers the screen.
@@ -14,7 +14,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 uniform vec3 uTop;

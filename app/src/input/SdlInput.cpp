@@ -50,7 +50,7 @@ engine::FrameInput SdlInput::TakeFrame() {
 // SDL copies touches into mouse events and, on some platforms, the mouse into touches; the
 // copies are skipped so that one finger is one press.
 void SdlInput::OnMouseButton(const SDL_MouseButtonEvent& event, bool down) {
-    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+    if (touchOnly_ || event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
     if (down && owner_ == Owner::None) {
         Press(Owner::Mouse, FromWindow(event.x, event.y));
     } else if (!down && owner_ == Owner::Mouse) {
@@ -59,12 +59,12 @@ void SdlInput::OnMouseButton(const SDL_MouseButtonEvent& event, bool down) {
 }
 
 void SdlInput::OnMouseMotion(const SDL_MouseMotionEvent& event) {
-    if (event.which == SDL_TOUCH_MOUSEID || owner_ == Owner::Finger) return;
+    if (touchOnly_ || event.which == SDL_TOUCH_MOUSEID || owner_ == Owner::Finger) return;
     Move(FromWindow(event.x, event.y));
 }
 
 void SdlInput::OnFinger(const SDL_TouchFingerEvent& event) {
-    if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    if (event.touchId == SDL_MOUSE_TOUCHID && !touchOnly_) return;
     const Vec2 point = FromNormalised(event.x, event.y);
     if (event.type == SDL_FINGERDOWN) {
         if (owner_ != Owner::None) return;

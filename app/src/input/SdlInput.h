@@ -5,6 +5,10 @@
 // The left mouse button and a finger both drive pointer button 0; the one that went down first
 // owns the pointer until it lifts, and other fingers are ignored meanwhile. Points come out in
 // drawable pixels, origin bottom-left, as the UI is laid out.
+//
+// Touch only, as on a phone, there is no mouse: the pointer is where a finger is and moves only
+// while one is down, with no hovering. SDL then hands the mouse over as a finger too (the
+// window run asks it to), so a desktop can still play.
 
 #include <SDL.h>
 
@@ -24,7 +28,8 @@ ScreenSize ScreenSizeOf(SDL_Window* window);
 
 class SdlInput : public engine::InputSource {
 public:
-    explicit SdlInput(ScreenSize screen) : screen_(screen) {}
+    explicit SdlInput(ScreenSize screen, bool touchOnly = false)
+        : screen_(screen), touchOnly_(touchOnly) {}
     void SetScreen(ScreenSize screen) { screen_ = screen; }
 
     // Events other than the mouse's, the fingers' and the loss of focus are ignored.
@@ -46,6 +51,7 @@ private:
     engine::Vec2 FromNormalised(float x, float y) const;
 
     ScreenSize screen_;
+    bool touchOnly_;
     engine::FrameInput frame_;
     Owner owner_ = Owner::None;
     SDL_FingerID finger_ = 0;

@@ -4,7 +4,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -21,7 +21,7 @@ void main() {
 // A distance field is cut at its outline, softened over one screen pixel whatever the scale,
 // which keeps glyphs and icons crisp from small labels to titles. A solid quad samples a patch
 // of full value, where the width is zero and the cut is hard.
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 in vec2 fragmentUv;
 in vec4 fragmentColor;
 uniform sampler2D picture;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,8 @@ void UiPainter::Paint(const engine::Scene& scene, engine::Vec2 drawableSize, Qua
     quads.Clear();
     auto* pointer = scene.GetSystem<engine::UiPointer>();
     pressed_ = pointer ? pointer->Pressed() : nullptr;
+    const auto* screen = scene.GetSystem<engine::RenderWorld>();
+    insets_ = screen ? screen->Insets() : engine::SafeInsets{};
     engine::ForEachShownUiObject(
         scene, [&](engine::SceneObject& object) { PaintObject(object, drawableSize, quads); });
 }
@@ -48,7 +51,7 @@ void UiPainter::PaintObject(const engine::SceneObject& object, engine::Vec2 draw
                             QuadBatch& quads) {
     const auto* canvas = engine::NearestCanvas(object);
     if (!canvas) return;
-    const engine::CanvasFit fit = engine::FitCanvas(canvas->size, drawableSize);
+    const engine::CanvasFit fit = engine::FitCanvas(canvas->size, drawableSize, insets_);
     if (fit.scale == 0) return;
     if (const auto* markers = Shown<engine::IndicatorRenderer>(object))
         PaintMarkers(*markers, fit, quads);

@@ -70,6 +70,7 @@ private:
     const UiAtlas& atlas_;
     SpriteSource sprites_;
     const engine::Control* pressed_ = nullptr;
+    engine::SafeInsets insets_;  // of the screen painted this frame
     std::vector<PlacedGlyph> glyphs_;
     std::vector<engine::IndicatorMark>
         marks_;  // kept between texts and frames to spare allocations

@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasFit.h"
 
@@ -22,7 +23,9 @@ engine::FrameInput CanvasPointer::TakeFrame() {
     engine::FrameInput frame = device_.TakeFrame();
     const engine::Canvas* canvas = FindCanvas();
     if (!canvas) return frame;  // nothing to fit into: points stay as they are
-    const engine::CanvasFit fit = engine::FitCanvas(canvas->size, drawable_());
+    const auto* screen = scene_.GetSystem<engine::RenderWorld>();
+    const engine::CanvasFit fit = engine::FitCanvas(
+        canvas->size, drawable_(), screen ? screen->Insets() : engine::SafeInsets{});
     frame.pointer = fit.ToCanvas(frame.pointer);
     for (engine::PointerEvent& event : frame.events)
         event.point = fit.ToCanvas(event.point);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "window/ForeignAllocations.h"
 
@@ -36,9 +37,16 @@ bool StartVideo() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-void KeepGlLoaded() {
-    static bool kept = false;
-    if (!kept) kept = SDL_GL_LoadLibrary(nullptr) == 0;
+// SDL picks the library by the context asked for, so one made for the other dialect is let go
+// first; that happens only in a process that opens windows of both.
+void KeepGlLoaded(bool gles) {
+    static std::optional<bool> keptForGles;
+    if (keptForGles == gles) return;
+    if (keptForGles) SDL_GL_UnloadLibrary();
+    keptForGles.reset();
+    // GLES as a phone has it, through EGL, rather than through an extension of GLX.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, gles ? "1" : "0");
+    if (SDL_GL_LoadLibrary(nullptr) == 0) keptForGles = gles;
 }
 
 // Lets go of a video driver that shows nothing, so a later attempt may find a display.
@@ -46,16 +54,22 @@ void StopVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void RequestCoreContext() {
+const char* ContextName(bool gles) {
+    return gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
+}
+
+void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 Uint32 WindowFlags(const WindowSettings& settings) {
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     return flags;
@@ -79,8 +93,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window);  // from here on its destructor cleans up
-    KeepGlLoaded();
-    RequestCoreContext();
+    // The context's kind decides which library SDL loads, so it is asked for first.
+    RequestContext(settings.gles);
+    KeepGlLoaded(settings.gles);
     window->window_ =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, WindowFlags(settings));
@@ -90,7 +105,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
-        error = std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("cannot make an ") + ContextName(settings.gles) +
+                " context: " + SDL_GetError();
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
@@ -111,6 +127,12 @@ bool Window::PollEvents() {
     while (SDL_PollEvent(&event))
         Dispatch(event);
     return !closeRequested_;
+}
+
+bool Window::WaitEvents(int milliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) Dispatch(event);
+    return PollEvents();
 }
 
 void Window::Dispatch(const SDL_Event& event) {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's window: SDL2 with an OpenGL 3.3 core context made current through libepoxy.
+// The game's window: SDL2 with an OpenGL 3.3 core context, or an OpenGL ES 3.0 one through
+// EGL as a phone has, made current through libepoxy.
 // Portrait by default, as on a phone; resizable; high-DPI aware, so what GL draws is the
 // drawable size, which may be larger than the window's size in screen coordinates.
 //
@@ -21,6 +22,8 @@ struct WindowSettings {
     int height = 1280;
     bool fullscreen = false;
     bool vsync = true;
+    bool gles = false;
+    bool resizable = true;
     bool hidden = false;  // for tests that draw off screen
 };
 
@@ -38,6 +41,8 @@ public:
     void AddEventHandler(EventHandler handler) { handlers_.push_back(std::move(handler)); }
     // Handles every waiting event; false once the player has asked to close.
     bool PollEvents();
+    // The same, first waiting up to `milliseconds` for an event to come.
+    bool WaitEvents(int milliseconds);
 
     int DrawableWidth() const { return drawableWidth_; }
     int DrawableHeight() const { return drawableHeight_; }

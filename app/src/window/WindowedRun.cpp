@@ -23,6 +23,7 @@
 #include "input/SdlInput.h"
 #include "uidraw/UiRenderer.h"
 #include "window/CanvasPointer.h"
+#include "window/FocusPause.h"
 #include "window/Window.h"
 
 namespace app {
@@ -40,6 +41,8 @@ WindowSettings SettingsFrom(const Options& options) {
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     settings.vsync = options.vsync;
+    settings.gles = options.gles;
+    settings.resizable = !options.phone;  // a phone's screen keeps its size
     return settings;
 }
 
@@ -49,7 +52,18 @@ struct Front {
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<SdlInput> device;
     std::unique_ptr<CanvasPointer> pointer;
+    SdlAudio* audio = nullptr;          // the scene owns it
+    std::unique_ptr<FocusPause> pause;  // as a phone: none on a desktop
 };
+
+// As a phone: no cursor, the mouse handed over as a finger, the game held while away.
+void BehaveAsPhone(Window& window, Front& front) {
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    front.pause = std::make_unique<FocusPause>();
+    FocusPause& pause = *front.pause;
+    window.AddEventHandler([&pause](const SDL_Event& event) { pause.HandleEvent(event); });
+}
 
 // Systems go in before the content starts; their phases run the rig, then the render world
 // that reads the camera where the rig put it, then the renderer that draws what it saw.
@@ -63,8 +77,8 @@ void AddRenderSystems(GameSession& session, const Options& options, Front& front
     scene.AddSystem(std::move(renderer));
 }
 
-void ConnectPointer(Window& window, const engine::Scene& scene, Front& front) {
-    front.device = std::make_unique<SdlInput>(ScreenSizeOf(window.Handle()));
+void ConnectPointer(Window& window, const engine::Scene& scene, bool touchOnly, Front& front) {
+    front.device = std::make_unique<SdlInput>(ScreenSizeOf(window.Handle()), touchOnly);
     front.pointer = std::make_unique<CanvasPointer>(*front.device, scene, [&window] {
         return engine::Vec2(static_cast<float>(window.DrawableWidth()),
                             static_cast<float>(window.DrawableHeight()));
@@ -119,6 +133,18 @@ bool ClosedEarly(const Options& options, const char* how) {
     return false;
 }
 
+// Holds the sound while a phone's window is away and lets it go on once back; true while away,
+// when nothing is stepped or drawn.
+bool AwayFromScreen(Front& front, bool& wasAway) {
+    const bool away = front.pause && front.pause->Paused();
+    if (away != wasAway) {
+        wasAway = away;
+        if (front.audio) front.audio->SetPaused(away);
+        engine::Log::Info(away ? "paused: the window is away" : "playing on");
+    }
+    return away;
+}
+
 // Frames until the window closes or the count runs out; false if a screenshot was asked for
 // and not written.
 bool PlayFrames(const Options& options, GameSession& session, Window& window, Front& front) {
@@ -138,10 +164,16 @@ bool PlayFrames(const Options& options, GameSession& session, Window& window, Fr
         bot = std::make_unique<Autoplay>(session.scene, options.autoplay, options.autoplayShop);
     engine::InputSource* finger =
         bot ? static_cast<engine::InputSource*>(bot.get()) : front.pointer.get();
-    for (int64_t frame = 0; !frames || frame < *frames; ++frame, ++report.frames) {
+    bool away = false;
+    for (int64_t frame = 0; !frames || frame < *frames;) {
         if (bot && bot->Done()) return ClosedEarly(options, "the bot finished its levels");
         if (!window.PollEvents()) return ClosedEarly(options, "the window closed");
         if (StopSignals::Requested()) return ClosedEarly(options, "a signal stopped the game");
+        if (AwayFromScreen(front, away)) {
+            if (!window.WaitEvents(100)) return ClosedEarly(options, "the window closed");
+            previous = Clock::now();  // the time away is no frame's time
+            continue;
+        }
         front.renderer->SetDrawableSize(window.DrawableWidth(), window.DrawableHeight());
         float seconds = SecondsSince(previous);
         session.Frame(frame == 0 || fixedFrames || bot ? kFixedFrameSeconds : seconds, finger);
@@ -149,6 +181,8 @@ bool PlayFrames(const Options& options, GameSession& session, Window& window, Fr
         bool last = frames && frame + 1 == *frames;
         if (last && !options.screenshot.empty() && !WriteScreenshot(options, window)) return false;
         window.Swap();
+        ++frame;
+        ++report.frames;
     }
     return true;
 }
@@ -177,9 +211,11 @@ int RunWindowed(const Options& options) {
         std::fprintf(stderr, "gunwale: cannot draw in this window: %s\n", failure.what());
         return kExitNoWindow;
     }
-    ConnectPointer(*window, session.scene, front);
+    ConnectPointer(*window, session.scene, options.phone, front);
+    if (options.phone) BehaveAsPhone(*window, front);
     auto audio = std::make_unique<SdlAudio>();
     audio->Open();  // silent, not failed, when there is no sound device at all
+    front.audio = audio.get();
     session.scene.AddSystem(std::move(audio));
 
     session.Start();

@@ -13,9 +13,10 @@ namespace {
 constexpr float kMinDepth = 1e-6f;
 }  // namespace
 
-CanvasProjection::CanvasProjection(const Camera& camera, Vec2 screenSize, Vec2 canvasSize)
+CanvasProjection::CanvasProjection(const Camera& camera, Vec2 screenSize, Vec2 canvasSize,
+                                   SafeInsets insets)
     : toView_(glm::inverse(camera.node().DrawnRotation())), eye_(camera.node().DrawnPosition()) {
-    const CanvasFit fit = FitCanvas(canvasSize, screenSize);
+    const CanvasFit fit = FitCanvas(canvasSize, screenSize, insets);
     if (fit.scale <= 0) return;  // nothing of the canvas is drawn: every point lands on its origin
     // The camera's screen centre, seen from the canvas; the vertical field of view spans the
     // screen's height, which the canvas sees shrunk by the fit's scale.

@@ -57,7 +57,7 @@ void IndicatorRenderer::Layout(std::vector<IndicatorMark>& marks) const {
     RenderWorld* world = scene().GetSystem<RenderWorld>();
     const Camera* camera = world ? world->MainCamera() : nullptr;
     if (!canvas || !camera) return;
-    const CanvasProjection projection(*camera, world->ScreenSize(), canvas->size);
+    const CanvasProjection projection(*camera, world->ScreenSize(), canvas->size, world->Insets());
     const Vec2 centre = canvas->size * 0.5f;
     for (const auto& handle : indicators_) {
         const OffScreenIndicator* indicator = handle.Get();

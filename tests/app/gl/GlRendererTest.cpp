@@ -1,5 +1,5 @@
-// The GL renderer drawing into a real window. It needs a display (xvfb-run gives one);
-// without one these tests are skipped.
+// The GL renderer drawing into a real window, through desktop OpenGL 3.3 and through OpenGL
+// ES 3.0. It needs a display (xvfb-run gives one); without one these tests are skipped.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ constexpr int kSize = 96;
 const Vec3 kAhead{0, 0, 5};  // what the camera at the origin looks straight at
 using Staging = std::function<void(Scene&)>;
 
-class GlRendererTest : public ::testing::Test {
+// The parameter: draw through OpenGL ES.
+class GlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         app::WindowSettings settings;
@@ -34,6 +35,7 @@ protected:
         settings.height = kSize;
         settings.hidden = true;
         settings.vsync = false;
+        settings.gles = GetParam();
         std::string error;
         window_ = app::Window::Open(settings, error);
         if (!window_) GTEST_SKIP() << error;
@@ -121,7 +123,7 @@ Staging BoxSteppedAcross(bool interpolated) {
 
 }  // namespace
 
-TEST_F(GlRendererTest, AnInterpolatedShapeIsDrawnBetweenItsPhysicsSteps) {
+TEST_P(GlRendererTest, AnInterpolatedShapeIsDrawnBetweenItsPhysicsSteps) {
     const app::Image empty = Draw([](Scene&) {});
     const int cx = empty.width / 2, cy = empty.height / 2;
     app::Image smooth = Draw(BoxSteppedAcross(true), false, kHalfStepInSlowMotion);
@@ -131,7 +133,7 @@ TEST_F(GlRendererTest, AnInterpolatedShapeIsDrawnBetweenItsPhysicsSteps) {
     EXPECT_FALSE(stepped.IsUniform());
 }
 
-TEST_F(GlRendererTest, WhatStandsAheadCoversTheMiddleOfTheScreenAndLeavesTheSky) {
+TEST_P(GlRendererTest, WhatStandsAheadCoversTheMiddleOfTheScreenAndLeavesTheSky) {
     const app::Image empty = Draw([](Scene&) {});
     const int cx = empty.width / 2, cy = empty.height / 2;
     struct Case {
@@ -156,3 +158,8 @@ TEST_F(GlRendererTest, WhatStandsAheadCoversTheMiddleOfTheScreenAndLeavesTheSky)
         EXPECT_EQ(drawn.Pixel(0, 0), empty.Pixel(0, 0));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialects, GlRendererTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Gles3" : "DesktopGl3";
+                         });

@@ -55,8 +55,8 @@ SDL_Event FocusLost() {
     return event;
 }
 
-FrameInput FrameOf(const std::vector<SDL_Event>& events) {
-    app::SdlInput input(kScreen);
+FrameInput FrameOf(const std::vector<SDL_Event>& events, bool touchOnly = false) {
+    app::SdlInput input(kScreen, touchOnly);
     for (const SDL_Event& event : events)
         input.HandleEvent(event);
     return input.TakeFrame();
@@ -127,6 +127,36 @@ TEST(InputFromSdl, MouseAndTouchDriveOnePointer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FrameOf(c.events), c.frame);
+    }
+}
+
+// As on a phone: only fingers move the pointer, the mouse among them as SDL copies it.
+TEST(InputFromSdl, TouchOnlyFollowsFingersAndNeverHovers) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        FrameInput frame;
+    };
+    using enum PointerAction;
+    const Vec2 finger{180, 320}, fingerMoved{360, 640};
+    const SDL_TouchID mouse = SDL_MOUSE_TOUCHID;
+    const Case cases[] = {
+        {"a hovering mouse does not move the pointer", {MouseMotion(10, 0)}, {false, {0, 0}, {}}},
+        {"a mouse click alone presses nothing",
+         {MouseDown(0, 0), MouseUp(0, 0)},
+         {false, {0, 0}, {}}},
+        {"the mouse as SDL hands it over, a finger",
+         {MouseDown(0, 0), Finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f, mouse), MouseMotion(180, 320),
+          Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f, mouse),
+          Finger(SDL_FINGERUP, 1, 0.5f, 0.5f, mouse)},
+         {false, fingerMoved, {{Press, finger}, {Drag, fingerMoved}, {Release, fingerMoved}}}},
+        {"a real finger",
+         {Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f), Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f)},
+         {true, fingerMoved, {{Press, finger}, {Drag, fingerMoved}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FrameOf(c.events, true), c.frame);
     }
 }
 

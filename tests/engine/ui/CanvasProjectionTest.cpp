@@ -22,6 +22,7 @@ struct FitCase {
     Vec2 drawable;
     float scale;
     Vec2 offset;
+    engine::SafeInsets insets{};
 };
 
 TEST(CanvasFit, FitsTheWholeCanvasCentredInTheDrawable) {
@@ -33,9 +34,22 @@ TEST(CanvasFit, FitsTheWholeCanvasCentredInTheDrawable) {
         {"landscape", {720, 1280}, {1280, 720}, 0.5625f, {437.5f, 0}},
         {"no drawable", {720, 1280}, {0, 0}, 0, {0, 0}},
         {"empty canvas", {0, 1280}, {720, 1280}, 0, {0, 0}},
+        {"taller phone with a notch and a home bar: between them",
+         {720, 1280},
+         {1080, 2340},
+         1.5f,
+         {0, 34 + 118},
+         {150, 34}},
+        {"insets on the canvas's own shape: smaller, centred across",
+         {720, 1280},
+         {720, 1280},
+         1088.0f / 1280,
+         {54, 64},
+         {128, 64}},
+        {"insets that leave no room", {720, 1280}, {720, 1280}, 0, {0, 0}, {700, 580}},
     };
     for (const FitCase& c : cases) {
-        CanvasFit fit = FitCanvas(c.canvas, c.drawable);
+        CanvasFit fit = FitCanvas(c.canvas, c.drawable, c.insets);
         EXPECT_FLOAT_EQ(fit.scale, c.scale) << c.name;
         EXPECT_FLOAT_EQ(fit.offset.x, c.offset.x) << c.name;
         EXPECT_FLOAT_EQ(fit.offset.y, c.offset.y) << c.name;
@@ -61,18 +75,20 @@ TEST(CanvasProjection, LandsWhereTheDrawnCanvasShowsTheCameraView) {
     const Vec2 canvas{720, 1280};
     const Vec2 screens[] = {{720, 1280}, {1080, 2340}, {1440, 1280}, {1280, 720}};
     const Vec3 points[] = {{2, 3, 10}, {-5, 1, 30}, {12, -4, 18}, {0, 8, 60}};
-    for (Vec2 screen : screens) {
-        const engine::CanvasProjection projection(camera, screen, canvas);
-        const CanvasFit fit = FitCanvas(canvas, screen);
-        for (Vec3 point : points) {
-            const Vec3 onScreen = camera.WorldToScreenPoint(point, screen);
-            const Vec2 expected = fit.ToCanvas({onScreen.x, onScreen.y});
-            const Vec3 got = projection.WorldToCanvasPoint(point);
-            EXPECT_NEAR(got.x, expected.x, 1e-2f) << screen.x << "x" << screen.y;
-            EXPECT_NEAR(got.y, expected.y, 1e-2f) << screen.x << "x" << screen.y;
-            EXPECT_NEAR(got.z, onScreen.z, 1e-4f);
+    const engine::SafeInsets notch{90, 40};
+    for (Vec2 screen : screens)
+        for (engine::SafeInsets insets : {engine::SafeInsets{}, notch}) {
+            const engine::CanvasProjection projection(camera, screen, canvas, insets);
+            const CanvasFit fit = FitCanvas(canvas, screen, insets);
+            for (Vec3 point : points) {
+                const Vec3 onScreen = camera.WorldToScreenPoint(point, screen);
+                const Vec2 expected = fit.ToCanvas({onScreen.x, onScreen.y});
+                const Vec3 got = projection.WorldToCanvasPoint(point);
+                EXPECT_NEAR(got.x, expected.x, 1e-2f) << screen.x << "x" << screen.y;
+                EXPECT_NEAR(got.y, expected.y, 1e-2f) << screen.x << "x" << screen.y;
+                EXPECT_NEAR(got.z, onScreen.z, 1e-4f);
+            }
         }
-    }
 }
 
 TEST(CanvasProjection, APointBehindTheCameraHasANegativeDepth) {

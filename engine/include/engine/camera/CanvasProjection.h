@@ -9,6 +9,7 @@
 // outlives neither a camera move nor a new screen size.
 
 #include "engine/Math.h"
+#include "engine/ui/CanvasFit.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ class Scene;
 
 class CanvasProjection {
 public:
-    CanvasProjection(const Camera& camera, Vec2 screenSize, Vec2 canvasSize);
+    CanvasProjection(const Camera& camera, Vec2 screenSize, Vec2 canvasSize,
+                     SafeInsets insets = {});
 
     // x and y in canvas pixels from its bottom-left corner; z the distance along the view
     // axis, negative behind the camera (whose x and y then come out mirrored).

@@ -17,6 +17,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/SceneSystem.h"
+#include "engine/ui/CanvasFit.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ public:
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     Vec2 ScreenSize() const { return screenSize_; }
     float Aspect() const { return screenSize_.y > 0 ? screenSize_.x / screenSize_.y : 1; }
+    // The bands of that screen the interface keeps out of (ui/CanvasFit.h).
+    void SetSafeInsets(SafeInsets insets) { safeInsets_ = insets; }
+    SafeInsets Insets() const { return safeInsets_; }
 
     void Add(ShapeRenderer& renderer);
     void Remove(ShapeRenderer& renderer);
@@ -78,6 +82,7 @@ private:
     std::vector<CameraBrain*> foundBrains_;
     std::vector<Camera*> foundCameras_;
     Vec2 screenSize_{720, 1280};
+    SafeInsets safeInsets_;
 };
 
 }  // namespace engine
