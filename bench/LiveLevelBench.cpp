@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "ShippedGame.h"
@@ -53,11 +54,16 @@ void BM_LiveClassicLevel(benchmark::State& state) {
                 state.SkipWithError("the scripted tap did not start the level");
                 return;
             }
+            // Taken from the script beforehand: copying a frame's events out of the script is
+            // the bench's work, not the game's.
+            std::vector<engine::FrameInput> fight(kFightFrames);
+            for (engine::FrameInput& frame : fight)
+                frame = script.TakeFrame();
             state.ResumeTiming();
             double total = 0, worst = 0;
             const size_t allocationsBefore = bench::HeapAllocations();
-            for (int i = 0; i < kFightFrames; ++i) {
-                input.Submit(script.TakeFrame());
+            for (const engine::FrameInput& frame : fight) {
+                input.Submit(frame);
                 const double start = ThreadSeconds();
                 scene.Frame(kFrame);
                 const double seconds = ThreadSeconds() - start;

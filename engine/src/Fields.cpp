@@ -1,10 +1,40 @@
 #include "engine/Fields.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Component.h"
 
 namespace engine {
+
+namespace {
+
+// Copying a template declares the fields of both sides of every component and record it
+// copies. Lists kept from one copy to the next spare the heap that work; records inside records
+// copy inside a copy, so each depth has lists of its own.
+class ScratchFields {
+public:
+    ScratchFields() : depth_(depth++) {
+        if (lists.size() <= depth_) lists.push_back(std::make_unique<Fields>());
+        lists[depth_]->Clear();
+    }
+    ~ScratchFields() { --depth; }
+    ScratchFields(const ScratchFields&) = delete;
+    ScratchFields& operator=(const ScratchFields&) = delete;
+
+    Fields& operator*() const { return *lists[depth_]; }
+
+private:
+    static thread_local std::vector<std::unique_ptr<Fields>> lists;
+    static thread_local size_t depth;
+    size_t depth_;
+};
+
+thread_local std::vector<std::unique_ptr<Fields>> ScratchFields::lists;
+thread_local size_t ScratchFields::depth = 0;
+
+}  // namespace
 
 const Field* Fields::Find(std::string_view name) const {
     for (const Field& field : fields_) {
@@ -40,20 +70,21 @@ void detail::ObjectRefFieldType::Copy(void* destination, const void* source,
 }
 
 void RecordFieldType::Copy(void* destination, const void* source, const HandleRemap& remap) const {
-    Fields to, from;
-    Declare(destination, to);
-    Declare(const_cast<void*>(source), from);
-    for (size_t i = 0; i < to.All().size(); ++i) {
-        const Field& field = to.All()[i];
-        field.type->Copy(field.value, from.All()[i].value, remap);
+    ScratchFields to, from;
+    Declare(destination, *to);
+    Declare(const_cast<void*>(source), *from);
+    for (size_t i = 0; i < (*to).All().size(); ++i) {
+        const Field& field = (*to).All()[i];
+        field.type->Copy(field.value, (*from).All()[i].value, remap);
     }
 }
 
 void CopyFields(Component& destination, const Component& source, const HandleRemap& remap) {
-    const Fields declaredTo = FieldsOf(destination);
-    const Fields declaredFrom = FieldsOf(const_cast<Component&>(source));
-    const std::vector<Field>& to = declaredTo.All();
-    const std::vector<Field>& from = declaredFrom.All();
+    ScratchFields declaredTo, declaredFrom;
+    destination.DeclareFields(*declaredTo);
+    const_cast<Component&>(source).DeclareFields(*declaredFrom);
+    const std::vector<Field>& to = (*declaredTo).All();
+    const std::vector<Field>& from = (*declaredFrom).All();
     if (to.size() != from.size()) {
         throw std::logic_error("a component declared different fields for two instances of " +
                                std::string(source.Type().name));

@@ -51,8 +51,11 @@ void Node::Detach() {
 }
 
 void Node::MarkWorldDirty() {
-    if (worldDirty_) return;
+    // A node that is dirty with no drawn matrix has everything under it so too: working either
+    // out for a node works it out for its parent first.
+    if (worldDirty_ && drawnStamp_ == 0) return;
     worldDirty_ = true;
+    drawnStamp_ = 0;
     for (Node* child : children_)
         child->MarkWorldDirty();
 }
@@ -218,15 +221,31 @@ const Node* Node::NearestBlended() const {
 }
 
 Mat4 Node::DrawnToWorld() const {
-    const Node* blended = NearestBlended();
-    if (!blended) return LocalToWorld();
+    const detail::StepPoses& poses = *object_->scene().stepPoses_;
+    const uint32_t generation = poses.Generation();
+    if (drawnStamp_ != generation) UpdateDrawn(poses, generation);
+    return drawnBlended_ ? drawnToWorld_ : LocalToWorld();
+}
+
+// Parents first, so that each node of a blended model is worked out once however many of its
+// parts are drawn.
+void Node::UpdateDrawn(const detail::StepPoses& poses, uint32_t generation) const {
+    bool parentBlended = false;
+    if (parent_) {
+        if (parent_->drawnStamp_ != generation) parent_->UpdateDrawn(poses, generation);
+        parentBlended = parent_->drawnBlended_;
+    }
+    drawnStamp_ = generation;
+    drawnBlended_ = poseSlot_ >= 0 || parentBlended;
+    if (!drawnBlended_) return;
     // Below the blended node the tree is drawn as it stands: its local matrices down to here.
-    Mat4 below(1);
-    for (const Node* node = this; node != blended; node = node->parent_)
-        below = PoseMatrix(node->localPosition_, node->localRotation_, node->localScale_) * below;
-    Mat4 drawn = object_->scene().stepPoses_->DrawnMatrix(*blended);
-    Mat4 above = blended->parent_ ? blended->parent_->DrawnToWorld() : Mat4(1);
-    return above * drawn * below;
+    const Mat4 local = poseSlot_ >= 0 ? poses.DrawnMatrix(*this)
+                                      : PoseMatrix(localPosition_, localRotation_, localScale_);
+    if (!parent_) {
+        drawnToWorld_ = local;
+    } else {
+        drawnToWorld_ = (parentBlended ? parent_->drawnToWorld_ : parent_->LocalToWorld()) * local;
+    }
 }
 
 Quat Node::DrawnRotation() const {

@@ -27,12 +27,14 @@ Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
 }
 
 void StepPoses::Add(Node& node, bool inPhysicsStep) {
+    NextGeneration();
     node.poseSlot_ = static_cast<int>(entries_.size());
     LocalPose now = LocalPoseOf(node);
     entries_.push_back({&node, now, now, inPhysicsStep, {}, {}});
 }
 
 void StepPoses::Remove(Node& node) {
+    NextGeneration();
     // The last entry fills the hole, so removal is constant time and the list stays dense.
     auto slot = static_cast<size_t>(node.poseSlot_);
     entries_[slot] = entries_.back();
@@ -42,17 +44,20 @@ void StepPoses::Remove(Node& node) {
 }
 
 void StepPoses::Reset(const Node& node, bool inPhysicsStep) {
+    NextGeneration();
     Entry& entry = entries_[static_cast<size_t>(node.poseSlot_)];
     entry.before = entry.after = LocalPoseOf(node);
     entry.standing = inPhysicsStep;
 }
 
 void StepPoses::BeforeStep() {
+    NextGeneration();
     for (Entry& entry : entries_)
         entry.before = LocalPoseOf(*entry.node);
 }
 
 void StepPoses::AfterStep() {
+    NextGeneration();
     for (Entry& entry : entries_) {
         entry.after = LocalPoseOf(*entry.node);
         if (entry.standing) entry.before = entry.after;
@@ -61,6 +66,7 @@ void StepPoses::AfterStep() {
 }
 
 void StepPoses::BlendFor(float alpha) {
+    NextGeneration();
     for (Entry& entry : entries_) {
         if (entry.before == entry.after) continue;
         LocalPose pose = Blend(entry.before, entry.after, alpha);

@@ -3,6 +3,7 @@
 // drawn poses blend between. The scene records them around every step; a node reads its own
 // to be drawn.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -46,6 +47,9 @@ public:
     Quat DrawnRotation(const Node& node) const;
 
     size_t Count() const { return entries_.size(); }
+    // Changes whenever any drawn pose may have: nodes joining, leaving or reset, steps, and
+    // each frame's blends. Never zero.
+    uint32_t Generation() const { return generation_; }
 
 private:
     struct Entry {
@@ -60,7 +64,10 @@ private:
     // moved since the step is drawn where it is.
     const Entry* Blending(const Node& node) const;
 
+    void NextGeneration() { generation_ = generation_ == UINT32_MAX ? 1 : generation_ + 1; }
+
     std::vector<Entry> entries_;
+    uint32_t generation_ = 1;
 };
 
 }  // namespace detail

@@ -307,3 +307,49 @@ TEST(Interpolation, DestroyingOneInterpolatedNodeLeavesTheOthersBlendingTheirOwn
     ExpectNear(boats[2]->node().DrawnPosition(), {20, 0, 3});  // opted out: where it is
     ExpectNear(boats[3]->node().DrawnPosition(), {30, 0, 2});
 }
+
+TEST(Interpolation, ADrawnPoseReadThisFrameFollowsWhatMovesAfterTheRead) {
+    // Each moves something at or above the mast after its drawn pose was read in a frame; read
+    // again, the drawn pose is where the move puts it.
+    struct Case {
+        const char* what;
+        std::function<void(SlowBoat&)> move;
+        std::function<Vec3(SlowBoat&, Vec3 before)> expected;
+    };
+    const Case cases[] = {
+        {"the carrier above the blended boat moves",
+         [](SlowBoat& s) {
+             s.carrier.node().Translate({0, 5, 0}, Space::World);
+         },
+         [](SlowBoat&, Vec3 before) { return before + Vec3(0, 5, 0); }},
+        {"the blended boat is teleported: drawn where it is",
+         [](SlowBoat& s) {
+             s.boat.node().SetLocalPosition({0, 0, 30});
+         },
+         [](SlowBoat& s, Vec3) { return s.mast.node().Position(); }},
+        {"the boat stops being interpolated",
+         [](SlowBoat& s) { s.boat.node().SetInterpolated(false); },
+         [](SlowBoat& s, Vec3) { return s.mast.node().Position(); }},
+        {"the mast itself moves along the drawn boat",
+         [](SlowBoat& s) {
+             s.mast.node().SetLocalPosition({0, 0, 2});
+         },
+         [](SlowBoat& s, Vec3 before) {
+             return before + s.boat.node().DrawnRotation() * Vec3(0, 0, 1) *
+                                 glm::length(Vec3(s.boat.node().DrawnToWorld()[2]));
+         }},
+        {"the mast moves under the carrier",
+         [](SlowBoat& s) { s.mast.node().SetParent(&s.carrier.node(), true); },
+         [](SlowBoat& s, Vec3) { return s.mast.node().Position(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlowBoat stage;
+        stage.ToMidStep();
+        const Vec3 before = stage.mast.node().DrawnPosition();
+        ASSERT_GT(glm::distance(before, stage.mast.node().Position()), 0.1f) << "blending";
+        c.move(stage);
+        ExpectNear(stage.mast.node().DrawnPosition(), c.expected(stage, before));
+        ExpectNear(Vec3(stage.mast.node().DrawnToWorld()[3]), stage.mast.node().DrawnPosition());
+    }
+}

@@ -247,6 +247,8 @@ public:
     auto end() const { return fields_.end(); }
     // The field named `name`, or null.
     const Field* Find(std::string_view name) const;
+    // Forgets every field, keeping the room they took for the next declaration.
+    void Clear() { fields_.clear(); }
 
 private:
     template <class T>

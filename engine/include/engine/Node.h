@@ -102,7 +102,8 @@ public:
     void ResetInterpolation();
 
     // Where the node is drawn this frame. With no interpolated node at or above it, exactly
-    // the world values above.
+    // the world values above. Worked out once for a frame's blends and kept until this node
+    // or one above it moves.
     Mat4 DrawnToWorld() const;
     Vec3 DrawnPosition() const { return Vec3(DrawnToWorld()[3]); }
     Quat DrawnRotation() const;
@@ -118,6 +119,7 @@ private:
     void MoveUnder(Node* parent, bool keepWorld);
     // This node or the closest one above it that is blended between steps, or nullptr.
     const Node* NearestBlended() const;
+    void UpdateDrawn(const detail::StepPoses& poses, uint32_t generation) const;
 
     SceneObject* object_;
     Node* parent_ = nullptr;
@@ -137,6 +139,14 @@ private:
     // in world space under a parent that never moves.
     mutable Mat4 worldToLocal_{1};
     mutable bool inverseValid_ = false;
+
+    // The drawn matrix, valid while drawnStamp_ is the scene's step poses' generation: any
+    // change to the blends starts a new one, and marking the world dirty zeroes the stamp, so
+    // a node and everything under it are worked out again once anything at or above moved.
+    // Only kept for nodes drawn blended (drawnBlended_): the others are drawn at LocalToWorld.
+    mutable Mat4 drawnToWorld_{1};
+    mutable uint32_t drawnStamp_ = 0;
+    mutable bool drawnBlended_ = false;
 
     bool interpolated_ = false;
     // This node's entry in the scene's StepPoses; -1 for none (not interpolated, or a template).

@@ -21,6 +21,10 @@ struct BulletWorlds {
         // Static colliders refresh their bounds only when they move.
         dynamics.setForceUpdateAllAabbs(false);
         query.setForceUpdateAllAabbs(false);
+        // Boats carry their crews' colliders along every step. Bounds stretched ahead of the
+        // motion by their own size mean a mover is refiled, and looked at for new pairs, every
+        // few steps instead of every one; contacts are still tested on the exact bounds.
+        queryBroadphase.setVelocityPrediction(2);
     }
 
     btDefaultCollisionConfiguration configuration;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -140,7 +141,8 @@ Camera* RenderWorld::FindMainCamera(Scene& scene) {
 }
 
 void RenderWorld::UpdateVisibility(Scene& scene, const Camera* camera) {
-    const float aspect = Aspect();
+    std::optional<ViewFrustum> view;
+    if (camera) view.emplace(*camera, Aspect());
     bool holes = false;
     // By index, reading each handle afresh: a visibility hook may switch renderers on or off,
     // which adds to or removes from this list.
@@ -150,7 +152,7 @@ void RenderWorld::UpdateVisibility(Scene& scene, const Camera* camera) {
             holes = true;
             continue;
         }
-        bool visible = camera && SphereInView(*camera, renderer->WorldBounds(), aspect);
+        bool visible = view && view->Reaches(renderer->WorldBounds());
         if (visible == renderer->visible_) continue;
         renderer->visible_ = visible;
         SceneObject& object = renderer->object();

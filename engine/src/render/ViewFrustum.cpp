@@ -7,27 +7,29 @@
 
 namespace engine {
 
-namespace {
-
-// Signed distance past a side plane through the eye, for a point `along` the view axis at
-// `sideways` off it, where the side leans out by `halfAngle` radians.
-float PastSide(float sideways, float along, float halfAngle) {
-    return sideways * std::cos(halfAngle) - along * std::sin(halfAngle);
-}
-
-}  // namespace
-
-bool SphereInView(const Camera& camera, const BoundingSphere& bounds, float aspect) {
+ViewFrustum::ViewFrustum(const Camera& camera, float aspect) {
     // Rotation and position of the drawn camera only, as WorldToScreenPoint does: camera scale
     // never warps view.
     const Node& eye = camera.node();
-    Vec3 view = glm::inverse(eye.DrawnRotation()) * (bounds.center - eye.DrawnPosition());
-    float r = bounds.radius;
-    if (view.z + r < camera.nearClip || view.z - r > camera.farClip) return false;
+    toView_ = glm::inverse(eye.DrawnRotation());
+    eye_ = eye.DrawnPosition();
+    near_ = camera.nearClip;
+    far_ = camera.farClip;
     float halfHeight = glm::radians(camera.fieldOfView) * 0.5f;
     float halfWidth = std::atan(std::tan(halfHeight) * aspect);
-    return PastSide(std::abs(view.y), view.z, halfHeight) <= r &&
-           PastSide(std::abs(view.x), view.z, halfWidth) <= r;
+    cosHalfHeight_ = std::cos(halfHeight);
+    sinHalfHeight_ = std::sin(halfHeight);
+    cosHalfWidth_ = std::cos(halfWidth);
+    sinHalfWidth_ = std::sin(halfWidth);
+}
+
+bool ViewFrustum::Reaches(const BoundingSphere& bounds) const {
+    Vec3 view = toView_ * (bounds.center - eye_);
+    float r = bounds.radius;
+    if (view.z + r < near_ || view.z - r > far_) return false;
+    // Signed distances past the side planes through the eye, each leaning out by its half angle.
+    return std::abs(view.y) * cosHalfHeight_ - view.z * sinHalfHeight_ <= r &&
+           std::abs(view.x) * cosHalfWidth_ - view.z * sinHalfWidth_ <= r;
 }
 
 }  // namespace engine
