@@ -1,27 +1,28 @@
-// The first level of the shipped game in a fight, headless: a scripted player taps PLAY, waits
-// for the camera to settle behind the gun, then holds the finger down and sweeps the gun left
-// and right for 60 s of game time while the enemies come and fire back. Reports the mean and
-// the worst simulation time of a frame of that minute (goals: mean <= 0.1 ms, worst <= 1 ms),
-// as the thread's own processor time, so that a busy machine taking the core away from it now
-// and then does not count as a slow frame.
+// The first level of the shipped game played by the built-in bot, headless: it taps PLAY,
+// and once the camera has settled behind the gun and the level is live, it fights for up to
+// 60 s of game time (it wins the level in about that) while the enemies come and fire back.
+// Reports the mean and the worst simulation time of a frame of that fight (goals: mean <=
+// 0.1 ms, worst <= 1 ms), as the thread's own processor time, so that a busy machine taking
+// the core away from it now and then does not count as a slow frame, and the heap
+// allocations a frame makes inside the game.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
-#include <vector>
 
 #include "AllocationCounter.h"
+#include "Autoplay.h"
 #include "ShippedGame.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "shooting/Bullet.h"
-#include "shooting/BulletPool.h"
+#include "levels/CurrentLevel.h"
+#include "levels/Level.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFightFrames = 60 * 60;
+constexpr int kMostFramesToLive = 60 * 20;
 
 double ThreadSeconds() {
     timespec now{};
@@ -29,12 +30,9 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-engine::ScriptedInput FightScript() {
-    engine::ScriptedInput script;
-    script.Wait(30).Tap({360, 260}).Wait(300).Press({360, 580});
-    for (int leg = 0; leg * 90 < kFightFrames; ++leg)
-        script.DragTo({leg % 2 == 0 ? 560.0f : 160.0f, 580}, 90);
-    return script;
+bool Live() {
+    const game::Level* level = game::CurrentLevelOrNull();
+    return level && level->isLevelStarted;
 }
 
 void BM_LiveClassicLevel(benchmark::State& state) {
@@ -44,41 +42,35 @@ void BM_LiveClassicLevel(benchmark::State& state) {
             bench::ShippedGame shipped;
             engine::Scene& scene = shipped.scene();
             engine::Input& input = engine::Input::For(scene);
-            engine::ScriptedInput script = FightScript();
+            app::Autoplay bot(scene, 1, false, nullptr);
             // Up to the fight: the menu and the camera's glide are not what is measured.
-            for (int i = 0; i < 332; ++i) {
-                input.Submit(script.TakeFrame());
+            for (int i = 0; i < kMostFramesToLive && !Live(); ++i) {
+                input.Submit(bot.TakeFrame());
                 scene.Frame(kFrame);
             }
-            if (!shipped.hub().isGameStart) {
-                state.SkipWithError("the scripted tap did not start the level");
+            if (!Live()) {
+                state.SkipWithError("the bot did not start the level");
                 return;
             }
-            // Taken from the script beforehand: copying a frame's events out of the script is
-            // the bench's work, not the game's.
-            std::vector<engine::FrameInput> fight(kFightFrames);
-            for (engine::FrameInput& frame : fight)
-                frame = script.TakeFrame();
             state.ResumeTiming();
             double total = 0, worst = 0;
-            const size_t allocationsBefore = bench::HeapAllocations();
-            for (const engine::FrameInput& frame : fight) {
-                input.Submit(frame);
+            size_t allocations = 0;
+            int frames = 0;
+            for (; frames < kFightFrames && !shipped.hub().isGameEnd; ++frames) {
+                input.Submit(bot.TakeFrame());
+                const size_t allocationsBefore = bench::HeapAllocations();
                 const double start = ThreadSeconds();
                 scene.Frame(kFrame);
                 const double seconds = ThreadSeconds() - start;
+                allocations += bench::HeapAllocations() - allocationsBefore;
                 total += seconds;
                 worst = std::max(worst, seconds);
             }
-            state.counters["mean_frame_us"] = total / kFightFrames * 1e6;
+            state.counters["frames"] = frames;
+            state.counters["mean_frame_us"] = total / frames * 1e6;
             state.counters["worst_frame_us"] = worst * 1e6;
-            state.counters["allocations_per_frame"] =
-                static_cast<double>(bench::HeapAllocations() - allocationsBefore) / kFightFrames;
-            state.counters["game_ended"] = shipped.hub().isGameEnd ? 1 : 0;
-            // That the fight is one: shots of both sides are in the air at its end.
-            state.counters["bullets_in_flight"] = static_cast<double>(std::count_if(
-                shipped.hub().BulletPool->Pool.begin(), shipped.hub().BulletPool->Pool.end(),
-                [](const auto& bullet) { return bullet && bullet->object().ActiveSelf(); }));
+            state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+            state.counters["kills"] = game::CurrentLevelOrNull()->tempKilledEnemies;
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());

@@ -81,6 +81,7 @@ void Autoplay::Report() {
     const game::Level& level = *hub.LevelController->CurrentLevel;
     const bool won = ShownOnScreen(scene_, "Main/UI/Win");
     played_ += 1;
+    if (!out_) return;
     // A win has already moved the saved level on; the number is the one played, from 1.
     const int number = hub.SaveLoadContorller->CurrentLevel + (won ? 0 : 1);
     std::fprintf(out_, "level %d %s %s %.1f s, %d kills, %d coins\n", number,

@@ -21,7 +21,8 @@ namespace app {
 
 class Autoplay : public engine::InputSource {
 public:
-    // A bot that `shops` visits the shop before each level (BotShopper.h).
+    // A bot that `shops` visits the shop before each level (BotShopper.h); with no `out` it
+    // plays without a word.
     Autoplay(engine::Scene& scene, int levels, bool shops = false, std::FILE* out = stdout);
 
     engine::FrameInput TakeFrame() override;
