@@ -42,7 +42,7 @@ void BM_LiveClassicLevel(benchmark::State& state) {
             bench::ShippedGame shipped;
             engine::Scene& scene = shipped.scene();
             engine::Input& input = engine::Input::For(scene);
-            app::Autoplay bot(scene, 1, false, nullptr);
+            app::Autoplay bot(scene, 1, {}, nullptr);
             // Up to the fight: the menu and the camera's glide are not what is measured.
             for (int i = 0; i < kMostFramesToLive && !Live(); ++i) {
                 input.Submit(bot.TakeFrame());

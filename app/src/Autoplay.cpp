@@ -21,8 +21,13 @@ constexpr double kEndScreenSeconds = 1.5;
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Scene& scene, int levels, bool shops, std::FILE* out)
-    : scene_(scene), levels_(levels), out_(out), shops_(shops) {
+Autoplay::Autoplay(engine::Scene& scene, int levels, BotPlay play, std::FILE* out)
+    : scene_(scene),
+      levels_(levels),
+      out_(out),
+      shops_(play.shops),
+      skill_(play.skill),
+      gunner_(play.skill) {
     if (shops_) shopper_.emplace();
 }
 
@@ -45,7 +50,7 @@ engine::FrameInput Autoplay::TakeFrame() {
     if (!hub->isGameStart) {
         reported_ = false;
         startedAt_ = -1;
-        gunner_ = BotGunner();
+        gunner_ = BotGunner(skill_);
         coinsBefore_ = hub->SaveLoadContorller->CoinsCount;
         if (finger_.down) return finger_.Lift();
         if (shopper_ && !shopper_->Finished()) {

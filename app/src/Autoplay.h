@@ -19,11 +19,16 @@ class Scene;
 
 namespace app {
 
+// How the bot plays.
+struct BotPlay {
+    bool shops = false;  // visits the shop before each level (BotShopper.h)
+    float skill = 1;     // how well it aims (BotGunner.h)
+};
+
 class Autoplay : public engine::InputSource {
 public:
-    // A bot that `shops` visits the shop before each level (BotShopper.h); with no `out` it
-    // plays without a word.
-    Autoplay(engine::Scene& scene, int levels, bool shops = false, std::FILE* out = stdout);
+    // With no `out` the bot plays without a word.
+    Autoplay(engine::Scene& scene, int levels, BotPlay play = {}, std::FILE* out = stdout);
 
     engine::FrameInput TakeFrame() override;
     // Every level asked for has been played to its end.
@@ -43,8 +48,9 @@ private:
     bool reported_ = false;
     double startedAt_ = -1;  // game time the level being played started
     BotFinger finger_;
-    BotGunner gunner_;  // a new one for every level
     bool shops_ = false;
+    float skill_ = 1;
+    BotGunner gunner_;                   // a new one for every level
     std::optional<BotShopper> shopper_;  // the visit before the next level
     double endedAt_ = 0;
     int coinsBefore_ = 0;

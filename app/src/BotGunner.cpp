@@ -1,5 +1,6 @@
 #include "BotGunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,11 @@ constexpr int kSettleFrames = 20;
 constexpr float kReach = 320;
 // Share of each frame's measured target motion taken into its running velocity.
 constexpr float kVelocitySmoothing = 0.2f;
+// What a lesser skill costs: the seconds a new target is looked at before the hand moves,
+// how far the aim wanders off (canvas pixels) and how slow the hand is, all at skill 0.
+constexpr double kSlowestReaction = 0.6;
+constexpr float kWidestWander = 70;
+constexpr float kSlowestHand = 0.35f;
 
 bool OnScreen(engine::Vec3 seen) {
     return seen.z > 0 && seen.x >= 0 && seen.x <= kCanvas.x && seen.y >= 0 && seen.y <= kCanvas.y;
@@ -43,6 +49,8 @@ engine::Vec2 Flat(engine::Vec3 point) {
 }
 
 }  // namespace
+
+BotGunner::BotGunner(float skill) : skill_(std::clamp(skill, 0.0f, 1.0f)) {}
 
 engine::FrameInput BotGunner::Step(const game::Level& level, double now, BotFinger& finger) {
     // Looked up once a level: the search walks the whole level.
@@ -103,7 +111,9 @@ engine::FrameInput BotGunner::Step(const game::Level& level, double now, BotFing
                 phase_ = Phase::Lining;
                 return finger.Rest();
             }
-            return Steer(aimed, Flat(view->WorldToCanvasPoint(lead)), finger);
+            // A new target is looked at for a moment before the hand moves.
+            if (now - followedSince_ < (1 - skill_) * kSlowestReaction) return finger.Rest();
+            return Steer(aimed, Flat(view->WorldToCanvasPoint(lead)) + Wander(now), finger);
         case Phase::Lining:
             if (glm::distance(aimed, rest_) < kOnRest) {
                 phase_ = Phase::Lifted;
@@ -139,6 +149,7 @@ void BotGunner::Track(const game::TargetToShoot& target, double now) {
     const engine::Vec3 at = target.node().Position();
     if (&target != target_) {
         target_ = &target;
+        followedSince_ = now;
         velocity_ = {0, 0, 0};
     } else if (now > seenTime_) {
         const engine::Vec3 moved = (at - seenAt_) / static_cast<float>(now - seenTime_);
@@ -154,14 +165,24 @@ engine::Vec3 BotGunner::Lead(engine::Vec3 from, float bulletSpeed) const {
     float flight = glm::distance(seenAt_, from) / bulletSpeed;
     for (int pass = 0; pass < 3; ++pass)
         flight = glm::distance(seenAt_ + velocity_ * flight, from) / bulletSpeed;
-    return seenAt_ + velocity_ * flight;
+    // A lesser player leads by less than the target moves.
+    return seenAt_ + velocity_ * flight * (0.3f + 0.7f * skill_);
+}
+
+// The unsteadiness of a lesser player's aim: a slow, smooth drift around the goal, the same
+// for the same game time so a seeded run still replays.
+engine::Vec2 BotGunner::Wander(double now) const {
+    const float reach = (1 - skill_) * kWidestWander;
+    const float t = static_cast<float>(now);
+    return reach * engine::Vec2{std::sin(t * 2.3f), std::cos(t * 1.7f)};
 }
 
 engine::FrameInput BotGunner::Steer(engine::Vec2 from, engine::Vec2 to, BotFinger& finger) {
     Learn(from);
-    engine::Vec2 drag = (to - from) * kDragGain * answer_;
+    const float hand = kSlowestHand + (1 - kSlowestHand) * skill_;
+    engine::Vec2 drag = (to - from) * kDragGain * hand * answer_;
     const float length = glm::length(drag);
-    if (length > kMaxDragPerFrame) drag *= kMaxDragPerFrame / length;
+    if (length > kMaxDragPerFrame * hand) drag *= kMaxDragPerFrame * hand / length;
     lastDrag_ = drag;
     return finger.DragBy(drag);
 }

@@ -25,6 +25,9 @@ namespace app {
 
 class BotGunner {
 public:
+    // Skill 1 plays as well as the bot can; 0.5 is a casual player's aim and reaction time.
+    explicit BotGunner(float skill = 1);
+
     // One frame of play in a live level, at game time `now`.
     engine::FrameInput Step(const game::Level& level, double now, BotFinger& finger);
 
@@ -35,9 +38,11 @@ private:
                                       const engine::CanvasProjection& view, engine::Vec2 aimed);
     void Track(const game::TargetToShoot& target, double now);
     engine::Vec3 Lead(engine::Vec3 from, float bulletSpeed) const;
+    engine::Vec2 Wander(double now) const;
     engine::FrameInput Steer(engine::Vec2 from, engine::Vec2 to, BotFinger& finger);
     void Learn(engine::Vec2 aimed);
 
+    float skill_ = 1;
     const game::Level* level_ = nullptr;  // the level the bot plays, and its aim
     const game::Aim* aim_ = nullptr;
     Phase phase_ = Phase::Lifted;
@@ -49,6 +54,7 @@ private:
     const game::TargetToShoot* target_ = nullptr;
     engine::Vec3 seenAt_{0, 0, 0};  // the target's last world position
     double seenTime_ = 0;
+    double followedSince_ = 0;
     engine::Vec3 velocity_{0, 0, 0};
 
     engine::Vec2 lastAimed_{0, 0};

@@ -47,7 +47,10 @@ std::string UsageText() {
            "  --autoplay N      the built-in bot plays N levels from the saved progress and\n"
            "                    prints one line per level, then the run ends (N >= 1)\n"
            "  --autoplay-shop   the bot also visits the shop before each level: it buys the\n"
-           "                    next weapon when it has the coins, else upgrades its own\n";
+           "                    next weapon when it has the coins, else upgrades its own\n"
+           "  --autoplay-skill S\n"
+           "                    how well the bot aims, from 0 to 1 (default 1; 0.5 plays\n"
+           "                    with a casual player's aim and reaction time)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -107,6 +110,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.autoplay = levels;
         } else if (argument == "--autoplay-shop") {
             options.autoplayShop = true;
+        } else if (argument == "--autoplay-skill") {
+            const std::string* text = value("a skill from 0 to 1");
+            if (!text) return result;
+            float skill;
+            if (!ParseNumber(*text, skill) || !(skill >= 0 && skill <= 1)) {
+                result.error = "--autoplay-skill: '" + *text + "' is not a skill from 0 to 1";
+                return result;
+            }
+            options.autoplaySkill = skill;
         } else if (argument == "--content") {
             const std::string* text = name("a folder");
             if (!text) return result;
@@ -178,6 +190,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--record and --replay cannot be used together";
     } else if (options.autoplayShop && options.autoplay == 0) {
         result.error = "--autoplay-shop needs --autoplay N: it tells the bot how to play";
+    } else if (options.autoplaySkill && options.autoplay == 0) {
+        result.error = "--autoplay-skill needs --autoplay N: it tells the bot how to play";
     } else if (options.autoplay > 0 && !options.replay.empty()) {
         result.error = "--autoplay and --replay cannot be used together: both play";
     } else if (!options.screenshot.empty() && !options.frames && options.replay.empty()) {

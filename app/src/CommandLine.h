@@ -19,7 +19,8 @@ struct Options {
     bool checkContent = false;
     // Levels the built-in bot plays from the saved progress; 0: a person plays.
     int autoplay = 0;
-    bool autoplayShop = false;  // the bot spends its coins in the shop between levels
+    bool autoplayShop = false;           // the bot spends its coins in the shop between levels
+    std::optional<float> autoplaySkill;  // how well the bot aims, 0 to 1; none: 1
 
     // The window.
     int width = 720;  // portrait, as on a phone

@@ -31,7 +31,8 @@ int CheckContent(const Options& options) {
 constexpr int64_t kAutoplayFramesPerLevel = 60 * 60 * 20;
 
 int RunAutoplay(const Options& options, GameSession& session) {
-    Autoplay bot(session.scene, options.autoplay, options.autoplayShop);
+    Autoplay bot(session.scene, options.autoplay,
+                 {options.autoplayShop, options.autoplaySkill.value_or(1)});
     const int64_t frames = options.frames.value_or(kAutoplayFramesPerLevel * options.autoplay);
     int64_t ran = 0;
     for (; ran < frames && !bot.Done() && !StopSignals::Requested(); ++ran)

@@ -161,7 +161,9 @@ bool PlayFrames(const Options& options, GameSession& session, Window& window, Fr
     // With the bot playing, it is the finger; the window closes once its levels are played.
     std::unique_ptr<Autoplay> bot;
     if (options.autoplay > 0)
-        bot = std::make_unique<Autoplay>(session.scene, options.autoplay, options.autoplayShop);
+        bot = std::make_unique<Autoplay>(
+            session.scene, options.autoplay,
+            BotPlay{options.autoplayShop, options.autoplaySkill.value_or(1)});
     engine::InputSource* finger =
         bot ? static_cast<engine::InputSource*>(bot.get()) : front.pointer.get();
     bool away = false;
