@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -23,15 +25,32 @@ std::vector<std::string> LevelLines(const std::string& output) {
 }
 
 std::vector<std::string> Autoplay(const std::filesystem::path& data,
-                                  std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments = {"--headless", "--autoplay", "1",          "--seed",
-                                          "5",          "--data-dir", data.string()};
+                                  std::vector<std::string> more = {}, size_t levels = 1) {
+    std::vector<std::string> arguments = {"--headless", "--autoplay", std::to_string(levels),
+                                          "--seed",     "5",          "--data-dir",
+                                          data.string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     testing::internal::CaptureStdout();
     const int status = app::Run(arguments);
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, 0) << output;
     return LevelLines(output);
+}
+
+// How many levels the shipped list holds, as its scene file says.
+size_t ShippedLevelCount() {
+    std::ifstream file(GUNWALE_CONTENT_DIR "/scene.json");
+    const nlohmann::json scene = nlohmann::json::parse(file);
+    size_t count = 0;
+    auto visit = [&count](const nlohmann::json& object, auto& self) -> void {
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component["type"] == "LevelController")
+                count = component["fields"]["Levels"].size();
+        for (const auto& child : object.value("children", nlohmann::json::array()))
+            self(child, self);
+    };
+    visit(scene["root"], visit);
+    return count;
 }
 
 TEST(Autoplay, TheBotWinsTheFirstLevelTheSameWayEveryTimeAndTheWinIsSaved) {
@@ -62,6 +81,19 @@ TEST(Autoplay, AShoppingBotBuysTheNextWeaponItCanPayForAndWinsWithIt) {
     EXPECT_EQ(store->GetInt("Twin Gun_isBuyed", 0), 1);
     EXPECT_EQ(store->GetInt("PlayerTwin1_isOpen", 0), 1);
     EXPECT_EQ(store->GetInt("COINS", 0), 300 - 250 + std::stoi(parts[1]));
+}
+
+// The whole level list, each level played to its end, the way a player goes through it.
+TEST(Autoplay, TheBotWinsEveryLevelOfTheListInTurn) {
+    support::TempFolder folder;
+    const size_t levels = ShippedLevelCount();
+    ASSERT_GT(levels, 0u);
+    const std::vector<std::string> lines = Autoplay(folder.Path(), {}, levels);
+    ASSERT_EQ(lines.size(), levels);
+    for (size_t i = 0; i < levels; ++i) {
+        const std::regex line("level " + std::to_string(i + 1) + R"( \w+ win .*)");
+        EXPECT_TRUE(std::regex_match(lines[i], line)) << lines[i];
+    }
 }
 
 }  // namespace
