@@ -21,6 +21,10 @@ struct GameConstants {
     static constexpr std::string_view MUSIC_VOLUME_VALUE_NAME = "MUSIC_VOLUME";
     static constexpr std::string_view IS_VIBRATION_ENABLED_NAME = "IS_VIBRATION_ENABLED";
     static constexpr std::string_view IS_TUTORIAL_END = "IS_TUTORIAL_END";
+    // The comfort options of the settings panel.
+    static constexpr std::string_view REDUCED_SHAKE_NAME = "REDUCED_SHAKE";
+    static constexpr std::string_view COLOUR_SAFE_AIM_NAME = "COLOUR_SAFE_AIM";
+    static constexpr std::string_view LARGER_TEXT_NAME = "LARGER_TEXT";
 
     // The kind of a route and of the transport that travels it; matched exactly, no wildcard.
     enum class PathTypes : int32_t { groundEnemy = 0, airEnemy = 1, all = 2 };

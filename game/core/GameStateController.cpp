@@ -1,5 +1,7 @@
 #include "core/GameStateController.h"
 
+#include "audio/AudioPool.h"
+#include "audio/SoundController.h"
 #include "core/SaveLoadContorller.h"
 #include "core/TimeController.h"
 #include "effects/FXPool.h"
@@ -29,10 +31,12 @@ void GameStateController::DeclareFields(engine::Fields& f) {
     f("LevelController", LevelController).Required();
     f("TimeController", TimeController).Required();
     f("UIController", UIController).Required();
+    f("SoundController", SoundController).Required();
     f("FXPool", FXPool).Required();
     f("BulletPool", BulletPool).Required();
     f("RagdollPool", RagdollPool).Required();
     f("ShellPool", ShellPool).Required();
+    f("AudioPool", AudioPool).Required();
     f("GameConfig", GameConfig).Required();
     f("SpawnedObjectsHolder", SpawnedObjectsHolder).Required();
 }
@@ -61,6 +65,7 @@ void GameStateController::LoadGame() {
     StopAllRoutines();  // cancels a pending camera-ready delay
     DisableAllPools();
     SaveLoadContorller->LoadAll();
+    SoundController->InitSoundController();
     LevelController->OnLevelLoad();
     UIController->InitUI();
     isGameEnd = false;
@@ -115,6 +120,7 @@ void GameStateController::OnCameraReady() {
     gameScreen.UpdateEnemiesCount(0, 0);
     gameScreen.DisableAllCounters();
     LevelController->CurrentLevel->OnCameraReady();
+    SoundController->OnGameStart();
     RecordEvent(LevelEvent("level_live", SaveLoadContorller->CurrentLevel + 1));
 }
 

@@ -18,12 +18,14 @@ enum class HapticPattern;
 
 namespace game {
 
+class AudioPool;
 class BulletPool;
 class FXPool;
 class LevelController;
 class RagdollPool;
 class SaveLoadContorller;
 class ShellPool;
+class SoundController;
 class SpawnedObjectHolder;
 class TimeController;
 class UIController;
@@ -42,10 +44,12 @@ class GameStateController : public engine::Component {
     engine::Handle<game::LevelController> LevelController;
     engine::Handle<game::TimeController> TimeController;
     engine::Handle<game::UIController> UIController;
+    engine::Handle<game::SoundController> SoundController;
     engine::Handle<game::FXPool> FXPool;
     engine::Handle<game::BulletPool> BulletPool;
     engine::Handle<game::RagdollPool> RagdollPool;
     engine::Handle<game::ShellPool> ShellPool;
+    engine::Handle<game::AudioPool> AudioPool;
     engine::AssetRef<game::GameConfig> GameConfig;
     engine::Handle<game::SpawnedObjectHolder> SpawnedObjectsHolder;
 

@@ -1,5 +1,13 @@
 #include "core/GameTypes.h"
 
+#include "audio/AudioPool.h"
+#include "audio/AudioPoolObject.h"
+#include "audio/CustomSettingsSlider.h"
+#include "audio/CustomSettingsToggle.h"
+#include "audio/PoolSoundPlayer.h"
+#include "audio/SettingsScreen.h"
+#include "audio/SoundController.h"
+#include "audio/SoundPlayer.h"
 #include "core/GameConfig.h"
 #include "core/GameContentChecks.h"
 #include "core/GameStateController.h"
@@ -85,6 +93,14 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddAsset<GunData>();
 
     types.AddComponent<GameStateController>();
+    types.AddComponent<SoundController>();
+    types.AddComponent<SettingsScreen>();
+    types.AddComponent<CustomSettingsToggle>();
+    types.AddComponent<CustomSettingsSlider>();
+    types.AddComponent<SoundPlayer>();
+    types.AddComponent<PoolSoundPlayer>();
+    types.AddComponent<AudioPool>();
+    types.AddComponent<AudioPoolObject>();
     types.AddComponent<SaveLoadContorller>();
     types.AddComponent<LevelController>();
     types.AddComponent<TimeController>();

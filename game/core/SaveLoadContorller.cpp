@@ -89,6 +89,9 @@ void SaveLoadContorller::DeclareFields(engine::Fields& f) {
     f("MusicVolumeValue", MusicVolumeValue);
     f("IsVibrationEnabled", IsVibrationEnabled);
     f("IsTutorialComplete", IsTutorialComplete);
+    f("IsReducedShake", IsReducedShake);
+    f("IsColourSafeAim", IsColourSafeAim);
+    f("IsLargerText", IsLargerText);
 }
 
 engine::PreferenceStore& SaveLoadContorller::Store() const {
@@ -124,12 +127,17 @@ void SaveLoadContorller::Read() {
     const int kills = ReadInt(store, Keys::SAVE_KILLS_NAME, 0);
     const int level = ReadInt(store, Keys::SAVE_LEVEL_NAME, 0);
     const int weapon = ReadInt(store, Keys::CURRENT_WEPON_NAME, 0);
-    const bool sound = ReadBool(store, Keys::IS_SOUND_ENABLED_NAME, true);
-    const float soundVolume = store.GetFloat(Keys::SOUND_VOLUME_VALUE_NAME, 0.5f);
-    const bool music = ReadBool(store, Keys::IS_MUSIC_ENABLED_NAME, true);
-    const float musicVolume = store.GetFloat(Keys::MUSIC_VOLUME_VALUE_NAME, 0.5f);
-    const bool vibration = ReadBool(store, Keys::IS_VIBRATION_ENABLED_NAME, true);
+    const Settings first;
+    const bool sound = ReadBool(store, Keys::IS_SOUND_ENABLED_NAME, first.IsSoundEnabled);
+    const float soundVolume = store.GetFloat(Keys::SOUND_VOLUME_VALUE_NAME, first.SoundVolumeValue);
+    const bool music = ReadBool(store, Keys::IS_MUSIC_ENABLED_NAME, first.IsMusicEnabled);
+    const float musicVolume = store.GetFloat(Keys::MUSIC_VOLUME_VALUE_NAME, first.MusicVolumeValue);
+    const bool vibration =
+        ReadBool(store, Keys::IS_VIBRATION_ENABLED_NAME, first.IsVibrationEnabled);
     const bool tutorial = ReadBool(store, Keys::IS_TUTORIAL_END, false);
+    const bool reducedShake = ReadBool(store, Keys::REDUCED_SHAKE_NAME, first.IsReducedShake);
+    const bool colourSafeAim = ReadBool(store, Keys::COLOUR_SAFE_AIM_NAME, first.IsColourSafeAim);
+    const bool largerText = ReadBool(store, Keys::LARGER_TEXT_NAME, first.IsLargerText);
     const std::vector<ShopWeapon*> weapons = ShopWeapons();
     std::vector<StoredWeapon> stored(weapons.size());
     for (size_t w = 0; w < weapons.size(); ++w) {
@@ -154,6 +162,9 @@ void SaveLoadContorller::Read() {
     MusicVolumeValue = musicVolume;
     IsVibrationEnabled = vibration;
     IsTutorialComplete = tutorial;
+    IsReducedShake = reducedShake;
+    IsColourSafeAim = colourSafeAim;
+    IsLargerText = largerText;
     for (size_t w = 0; w < weapons.size(); ++w) {
         weapons[w]->isBuyed = stored[w].bought;
         for (size_t l = 0; l < stored[w].open.size(); ++l)
@@ -204,6 +215,9 @@ void SaveLoadContorller::Write() {
     store.SetFloat(Keys::MUSIC_VOLUME_VALUE_NAME, MusicVolumeValue);
     WriteBool(store, Keys::IS_VIBRATION_ENABLED_NAME, IsVibrationEnabled);
     WriteBool(store, Keys::IS_TUTORIAL_END, IsTutorialComplete);
+    WriteBool(store, Keys::REDUCED_SHAKE_NAME, IsReducedShake);
+    WriteBool(store, Keys::COLOUR_SAFE_AIM_NAME, IsColourSafeAim);
+    WriteBool(store, Keys::LARGER_TEXT_NAME, IsLargerText);
     for (const ShopWeapon* weapon : ShopWeapons()) {
         WriteBool(store, BoughtKey(*weapon), weapon->isBuyed);
         const WeaponLevel* first =

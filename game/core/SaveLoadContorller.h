@@ -17,6 +17,18 @@ namespace game {
 class SaveLoadContorller : public engine::Component {
     GUNWALE_COMPONENT(SaveLoadContorller)
 
+    // The settings of a first run, which "restore defaults" brings back.
+    struct Settings {
+        bool IsSoundEnabled = true;
+        float SoundVolumeValue = 0.5f;
+        bool IsMusicEnabled = true;
+        float MusicVolumeValue = 0.5f;
+        bool IsVibrationEnabled = true;
+        bool IsReducedShake = false;
+        bool IsColourSafeAim = false;
+        bool IsLargerText = false;
+    };
+
     int CoinsCount = 0;
     int KillsCount = 0;
     int CurrentLevel = 0;
@@ -27,6 +39,11 @@ class SaveLoadContorller : public engine::Component {
     float MusicVolumeValue = 0.5f;
     bool IsVibrationEnabled = true;
     bool IsTutorialComplete = false;
+    // Comfort options: every camera shake at a quarter, the aim's colours from a palette that
+    // colour-blind players tell apart, and every UI text one size up.
+    bool IsReducedShake = false;
+    bool IsColourSafeAim = false;
+    bool IsLargerText = false;
 
     void DeclareFields(engine::Fields& f) override;
 

@@ -1,5 +1,6 @@
 #include "enemies/EnemyCollision.h"
 
+#include "audio/SoundPlayer.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyTransport.h"
@@ -13,6 +14,12 @@ void EnemyCollision::DeclareFields(engine::Fields& f) {
     f("modelPose", modelPose);
     f("enemy", enemy);
     f("ragdollOffset", ragdollOffset);
+    f("SoundPlayer", SoundPlayer).Required();
+}
+
+void EnemyCollision::OnBulletEnter(int _damage, const GunData& _gunData) {
+    SoundPlayer->PlaySound();
+    ObjectCollision::OnBulletEnter(_damage, _gunData);
 }
 
 void EnemyCollision::InitEnemyCollision(Enemy& _enemy) {

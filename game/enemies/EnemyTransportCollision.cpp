@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/PoolSoundPlayer.h"
 #include "enemies/EnemyTransport.h"
 #include "enemies/Path.h"
 #include "levels/CurrentLevel.h"
@@ -13,6 +14,12 @@ void EnemyTransportCollision::DeclareFields(engine::Fields& f) {
     ObjectCollision::DeclareFields(f);
     f("targetToShoot", targetToShoot).Required();
     f("enemyTransport", enemyTransport);
+    f("PoolSoundPlayer", PoolSoundPlayer).Required();
+}
+
+void EnemyTransportCollision::OnBulletEnter(int _damage, const GunData& _gunData) {
+    PoolSoundPlayer->PlaySound();
+    ObjectCollision::OnBulletEnter(_damage, _gunData);
 }
 
 void EnemyTransportCollision::InitTransportCollision(EnemyTransport& _enemyTransport) {

@@ -7,6 +7,7 @@
 namespace game {
 
 class EnemyTransport;
+class PoolSoundPlayer;
 class TargetToShoot;
 
 class EnemyTransportCollision : public ObjectCollision {
@@ -14,6 +15,7 @@ class EnemyTransportCollision : public ObjectCollision {
 
     engine::Handle<TargetToShoot> targetToShoot;  // set per template
     engine::Handle<EnemyTransport> enemyTransport;
+    engine::Handle<game::PoolSoundPlayer> PoolSoundPlayer;  // the hit, overlapping
 
     void DeclareFields(engine::Fields& f) override;
 
@@ -21,6 +23,8 @@ class EnemyTransportCollision : public ObjectCollision {
     void InitTransportCollision(EnemyTransport& _enemyTransport);
     // Takes one registration of the aim target out; the transport's every death calls it.
     void DeadWithoutCollision();
+    // The hit sound plays even on a transport already dead.
+    void OnBulletEnter(int _damage, const GunData& _gunData) override;
     void OnDead() override;
 };
 

@@ -1,5 +1,6 @@
 #include "shooting/CharacterGunShooting.h"
 
+#include "audio/SoundPlayer.h"
 #include "core/GameStateController.h"
 #include "core/SaveLoadContorller.h"
 #include "engine/Haptics.h"
@@ -15,6 +16,7 @@ void CharacterGunShooting::DeclareFields(engine::Fields& f) {
     f("muzzleFX", muzzleFX).Required();
     f("cameraShakeValue", cameraShakeValue);
     f("cameraShakeTime", cameraShakeTime);
+    f("SoundPlayer", SoundPlayer).Required();
     f("shellSpawn", shellSpawn);
     f("shellScale", shellScale);
 }
@@ -23,6 +25,7 @@ void CharacterGunShooting::OnShoot() {
     if (gameStateController().isGameEnd) return;
     GunShooting::OnShoot();
     muzzleFX->Play();
+    SoundPlayer->PlaySound();
     PlayShotHaptic();
     if (weaponAnimator) weaponAnimator->SetTrigger("Shoot");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The player's gun: the plain shot with a muzzle flash, a haptic pulse and the weapon's
-// "Shoot" animation.
+// The player's gun: the plain shot with a muzzle flash, the shot's sound, a haptic pulse and
+// the weapon's "Shoot" animation.
 
 #include "shooting/GunShooting.h"
 
@@ -11,6 +11,8 @@ class ParticleSystem;
 
 namespace game {
 
+class SoundPlayer;
+
 class CharacterGunShooting : public GunShooting {
     GUNWALE_COMPONENT(CharacterGunShooting)
 
@@ -18,6 +20,7 @@ class CharacterGunShooting : public GunShooting {
     engine::Handle<engine::ParticleSystem> muzzleFX;
     float cameraShakeValue = 5;
     float cameraShakeTime = 0.2f;
+    engine::Handle<game::SoundPlayer> SoundPlayer;
 
     void DeclareFields(engine::Fields& f) override;
     void OnShoot() override;

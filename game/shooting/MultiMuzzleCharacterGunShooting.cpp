@@ -1,5 +1,6 @@
 #include "shooting/MultiMuzzleCharacterGunShooting.h"
 
+#include "audio/SoundPlayer.h"
 #include "core/GameStateController.h"
 #include "engine/Node.h"
 #include "engine/render/Animator.h"
@@ -44,6 +45,7 @@ void MultiMuzzleCharacterGunShooting::OnShoot() {
     Bullet& bullet = bulletPool().GetFreeElement();
     bullet.OnBulletEnable(*GunData);
     currentFlashFX->Play();
+    SoundPlayer->PlaySound();
     if (currentAnimator) currentAnimator->SetTrigger("Shoot");
     PlayShotHaptic();
     // Every muzzle fires parallel to the main one.

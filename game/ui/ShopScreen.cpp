@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "audio/SoundPlayer.h"
 #include "core/GameStateController.h"
 #include "core/SaturatingMath.h"
 #include "core/SaveLoadContorller.h"
@@ -49,8 +50,10 @@ void ShopScreen::DeclareFields(engine::Fields& f) {
     f("MaxUpgradeLabel", MaxUpgradeLabel).Required();
     f("UpgradeButton", UpgradeButton).Required();
     f("UpgradePriceText", UpgradePriceText).Required();
+    f("UpgradeButtonSoundPlayer", UpgradeButtonSoundPlayer).Required();
     f("BuyButton", BuyButton).Required();
     f("BuyPriceText", BuyPriceText).Required();
+    f("BuyButtonSoundPlayer", BuyButtonSoundPlayer).Required();
     f("WeaponNameLabel", WeaponNameLabel).Required();
     f("ShopWeapons", ShopWeapons).Required().MinCount(1);
     f("SharedGunData", SharedGunData).Required();
@@ -65,6 +68,7 @@ bool ShopScreen::SharesGunData(const GunData& gun) const {
 }
 
 void ShopScreen::DeclareOperations(engine::Operations& ops) {
+    UIScreen::DeclareOperations(ops);
     ops("SwitchWeaponButton", &ShopScreen::SwitchWeaponButton);
     ops("OnBuyButton", &ShopScreen::OnBuyButton);
     ops("OnUpgradeButton", &ShopScreen::OnUpgradeButton);
@@ -161,6 +165,7 @@ void ShopScreen::OnBuyButton() {
     weapon.weaponLevels.front().isOpen = true;
     save.CoinsCount -= weapon.buyPrice;
     CheckForOpen(currentWeaponPrewiev);
+    BuyButtonSoundPlayer->PlaySound();
     hub.UpdateUI();
     save.SaveAll();
 }
@@ -180,6 +185,7 @@ void ShopScreen::OnUpgradeButton() {
     CheckForOpen(currentWeaponPrewiev);
     HideAllWeapons();
     ShowCurrentWeapon(currentWeaponPrewiev);
+    UpgradeButtonSoundPlayer->PlaySound();
     hub.UpdateUI();
     save.SaveAll();
 }

@@ -19,6 +19,7 @@ class Text;
 namespace game {
 
 class ShopWeapon;
+class SoundPlayer;
 class WeaponPreviewPanel;
 struct WeaponLevel;
 
@@ -42,8 +43,10 @@ class ShopScreen : public UIScreen {
     engine::Handle<engine::SceneObject> MaxUpgradeLabel;
     engine::Handle<engine::SceneObject> UpgradeButton;
     engine::Handle<engine::Text> UpgradePriceText;
+    engine::Handle<game::SoundPlayer> UpgradeButtonSoundPlayer;
     engine::Handle<engine::SceneObject> BuyButton;
     engine::Handle<engine::Text> BuyPriceText;
+    engine::Handle<game::SoundPlayer> BuyButtonSoundPlayer;
     engine::Handle<engine::Text> WeaponNameLabel;
     // In browsing order; the index is the weapon's number in saved progress.
     std::vector<engine::Handle<ShopWeapon>> ShopWeapons;

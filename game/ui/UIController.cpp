@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include "audio/SettingsScreen.h"
+#include "audio/SoundPlayer.h"
 #include "core/GameStateController.h"
 #include "engine/Scene.h"
 #include "engine/ui/IndicatorRenderer.h"
@@ -17,10 +19,13 @@ void UIController::DeclareFields(engine::Fields& f) {
     f("shopCamera", shopCamera);
     f("indicatorRenderer", indicatorRenderer).Required();
     f("MenuScreen", MenuScreen).Required();
+    f("SettingsScreen", SettingsScreen).Required();
     f("ShopScreen", ShopScreen).Required();
     f("GameScreen", GameScreen).Required();
     f("LoseScreen", LoseScreen).Required();
     f("WinScreen", WinScreen).Required();
+    f("WinSoundPlayer", WinSoundPlayer);
+    f("LoseSoundPlayer", LoseSoundPlayer);
 }
 
 void UIController::DeclareOperations(engine::Operations& ops) {
@@ -49,9 +54,11 @@ void UIController::OnGameEnd(bool isWin) {
     DisableAllScreens();
     if (!isWin) {
         LoseScreen->object().SetActive(true);
+        if (LoseSoundPlayer) LoseSoundPlayer->PlaySound();
         return;
     }
     WinScreen->object().SetActive(true);
+    if (WinSoundPlayer) WinSoundPlayer->PlaySound();
     const Level& level = *gameStateController().LevelController->CurrentLevel;
     WinScreen->InitScreen(level.LevelType == GameConstants::LevelTypes::boss);
 }
@@ -93,6 +100,7 @@ void UIController::SettingsButton(bool _isOpen) {
 
 void UIController::DisableAllScreens() {
     MenuScreen->object().SetActive(false);
+    SettingsScreen->object().SetActive(false);
     ShopScreen->object().SetActive(false);
     GameScreen->object().SetActive(false);
     LoseScreen->object().SetActive(false);

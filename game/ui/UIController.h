@@ -11,6 +11,8 @@ class IndicatorRenderer;
 namespace game {
 
 class GameScreen;
+class SettingsScreen;
+class SoundPlayer;
 class LoseScreen;
 class MenuScreen;
 class ShopScreen;
@@ -23,10 +25,14 @@ class UIController : public engine::Component {
     // The screen markers of the targets: hidden in the menu, shown once play starts.
     engine::Handle<engine::IndicatorRenderer> indicatorRenderer;
     engine::Handle<game::MenuScreen> MenuScreen;
+    engine::Handle<game::SettingsScreen> SettingsScreen;
     engine::Handle<game::ShopScreen> ShopScreen;
     engine::Handle<game::GameScreen> GameScreen;
     engine::Handle<game::LoseScreen> LoseScreen;
     engine::Handle<game::WinScreen> WinScreen;
+    // The stingers of a win and a loss; may be absent.
+    engine::Handle<game::SoundPlayer> WinSoundPlayer;
+    engine::Handle<game::SoundPlayer> LoseSoundPlayer;
 
     void DeclareFields(engine::Fields& f) override;
     void DeclareOperations(engine::Operations& ops) override;

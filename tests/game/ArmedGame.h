@@ -28,13 +28,16 @@ inline std::string GunAsset(const std::string& name, float delay) {
 
 inline std::string WeaponModel(const std::string& name, const std::string& gunData, bool active) {
     const std::string muzzle = "Boat/Mount/Swivel/" + name + "/Muzzle";
+    const std::string sound = "Boat/Mount/Swivel/" + name + "/Sound";
     return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
            R"(, "components": [{"type": "CharacterGunShooting", "fields": {
         "GunData": ")" +
            gunData + R"(", "BulletSpawnPos": ")" + muzzle + R"(", "muzzleFX": ")" + muzzle +
-           R"("}}],
+           R"(", "SoundPlayer": ")" + sound + R"("}}],
       "children": [{"name": "Muzzle", "position": [0, 0, 2], "components": [
-        {"type": "ParticleSystem", "fields": {"playOnEnable": false}}]}]})";
+        {"type": "ParticleSystem", "fields": {"playOnEnable": false}}]},
+        {"name": "Sound", "components": [{"type": "AudioSource"}, {"type": "SoundPlayer",
+          "fields": {"Source": ")" + sound + R"(", "Clips": ["shot"], "MaxSoundVolume": 0.8}}]}]})";
 }
 
 struct ArmedSpec {

@@ -46,9 +46,15 @@ constexpr const char* kSoldier = R"({"root": {
     {"type": "EnemyWeapon", "fields": {"enemy": "",
       "EnemyDefaultWeaponSettings": [{"EnemyGunShooting": "Rifle", "GunMesh": "Rifle", "Chance": 100}],
       "EnemyGroundWeaponSettings": [{"EnemyGunShooting": "Rifle", "GunMesh": "Rifle", "Chance": 100}]}},
-    {"type": "EnemyCollision"}],
-  "children": [{"name": "Rifle", "active": false, "components": [
-    {"type": "EnemyGunShooting", "fields": {"GunData": "TestRifle", "BulletSpawnPos": "Rifle"}}]}]
+    {"type": "EnemyCollision", "fields": {"SoundPlayer": "HitSound"}}],
+  "children": [
+    {"name": "Rifle", "active": false, "components": [
+      {"type": "EnemyGunShooting", "fields": {"GunData": "TestRifle", "BulletSpawnPos": "Rifle",
+                                              "SoundPlayer": "Rifle/Shot"}}],
+     "children": [{"name": "Shot", "components": [{"type": "AudioSource"}, {"type": "SoundPlayer",
+       "fields": {"Source": "Rifle/Shot", "Clips": ["shot"], "MaxSoundVolume": 0.5}}]}]},
+    {"name": "HitSound", "components": [{"type": "AudioSource"}, {"type": "SoundPlayer",
+      "fields": {"Source": "HitSound", "Clips": ["hit_wood"], "MaxSoundVolume": 0.5}}]}]
 }})";
 
 constexpr const char* kRifle = R"({"name": "TestRifle", "type": "GunData", "fields": {
@@ -70,13 +76,19 @@ inline std::string TransportJson(const std::string& type, const std::string& pat
            type + R"(", "fields": {
     "ObjectTR": "", "MeshTR": "Mesh", "moveSpeed": 0.1, "rotationSpeed": 0.1,
     "pathType": ")" +
-           pathType + R"(", "EnemyTransportCollision": "Mesh",
+           pathType + R"(", "EnemyTransportCollision": "Mesh", "SoundPlayer": "Engine",
     "enemiesInTransport": [)" +
-           refs + R"(]}}],
-  "children": [{"name": "Mesh", "components": [
+           refs + R"(]}},
+    {"type": "PoolSoundPlayer", "fields": {"Clips": ["hit"], "MaxSoundVolume": 0.6}}],
+  "children": [
+   {"name": "Engine", "components": [{"type": "AudioSource", "fields": {"loop": true}},
+     {"type": "SoundPlayer", "fields": {"Source": "Engine", "Clips": ["engine"],
+                                        "MaxSoundVolume": 0.4}}]},
+   {"name": "Mesh", "components": [
     {"type": "ShapeRenderer", "fields": {"shape": "box"}},
     {"type": "TargetToShoot"},
-    {"type": "EnemyTransportCollision", "fields": {"health": 10, "targetToShoot": "Mesh"}}],
+    {"type": "EnemyTransportCollision", "fields": {"health": 10, "targetToShoot": "Mesh",
+                                                    "PoolSoundPlayer": ""}}],
     "children": [{"name": "Deck"})" +
            soldiers + R"(]}]
 }})";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemiesGame.h"
+#include "audio/PoolSoundPlayer.h"
 #include "enemies/BoatEnemyTransport.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyCollision.h"
@@ -12,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
 #include "player/TargetToShoot.h"
 #include "shooting/EnemyGunShooting.h"
 
@@ -64,6 +66,9 @@ protected:
         collision.health = 10;
         collision.targetToShoot = mesh.AddComponent<TargetToShoot>();
         boat.EnemyTransportCollision = collision;
+        boat.SoundPlayer = Sound(root, "engine");
+        collision.PoolSoundPlayer = mesh.AddComponent<game::PoolSoundPlayer>();
+        collision.PoolSoundPlayer->Clips = {"hit"};
         const engine::SceneObject& soldier = *content.content->FindTemplate("TestSoldier");
         for (int i = 0; i < crew; ++i) {
             auto& copy = scene.Instantiate(soldier, &mesh);
@@ -73,6 +78,13 @@ protected:
         boat.InitMovement(*InLevel("Sea1").GetComponent<Path>());
         boat.InitEnemyTransport(registry(), false);
         return boat;
+    }
+    game::SoundPlayer& Sound(engine::SceneObject& on, const std::string& clip) {
+        engine::SceneObject& object = scene.CreateObject("Sound", &on);
+        auto& player = object.AddComponent<game::SoundPlayer>();
+        player.Source = object.AddComponent<engine::AudioSource>();
+        player.Clips = {clip};
+        return player;
     }
     void Shoot(ObjectCollision& target) { target.OnBulletEnter(1000, PlayerGun()); }
     EnemyGunShooting& GunOf(const std::string& soldier) const {

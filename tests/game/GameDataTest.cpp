@@ -65,9 +65,10 @@ TEST(GameData, ContentWithoutWhatTheGameNeedsIsRefused) {
                                             "fields": {"LevelController": "Hub"}}]}]}})",
          {hub + "0/Levels: needs at least 1 entry, found none", hub + "1/MainCameraBrain: required",
           hub + "1/SaveLoadContorller: required", hub + "1/TimeController: required",
-          hub + "1/UIController: required", hub + "1/FXPool: required",
-          hub + "1/BulletPool: required", hub + "1/RagdollPool: required",
-          hub + "1/ShellPool: required", hub + "1/GameConfig: required",
+          hub + "1/UIController: required", hub + "1/SoundController: required",
+          hub + "1/FXPool: required", hub + "1/BulletPool: required",
+          hub + "1/RagdollPool: required", hub + "1/ShellPool: required",
+          hub + "1/AudioPool: required", hub + "1/GameConfig: required",
           hub + "1/SpawnedObjectsHolder: required"}},
         {R"({"root": {"name": "Main", "children": [
             {"name": "Hub", "components": [{"type": "LevelController",

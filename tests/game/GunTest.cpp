@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "audio/SoundPlayer.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
@@ -50,7 +52,16 @@ protected:
         if constexpr (std::is_base_of_v<game::CharacterGunShooting, Gun>) {
             made.muzzleFX = *muzzle.GetComponent<engine::ParticleSystem>();
         }
+        if constexpr (requires { made.SoundPlayer; }) made.SoundPlayer = ShotSound(object);
         return made;
+    }
+
+    game::SoundPlayer& ShotSound(engine::SceneObject& gun) {
+        engine::SceneObject& object = scene.CreateObject("sound", &gun);
+        auto& player = object.AddComponent<game::SoundPlayer>();
+        player.Source = object.AddComponent<engine::AudioSource>();
+        player.Clips = {"shot"};
+        return player;
     }
 
     std::vector<game::Bullet*> BusyBullets() const {

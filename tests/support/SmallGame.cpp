@@ -28,7 +28,9 @@ std::string ShopScreen(const GameSpec& spec) {
         "weaponPreviewPanel": "UI/Shop/Panel", "shopBoatAnimator": "Showcase",
         "LockIcon": "UI/Shop/Lock", "MaxUpgradeLabel": "UI/Shop/MaxUpgrade",
         "UpgradeButton": "UI/Shop/Upgrade", "UpgradePriceText": "UI/Shop/Upgrade/Price",
+        "UpgradeButtonSoundPlayer": "Sounds/Upgrade",
         "BuyButton": "UI/Shop/Buy", "BuyPriceText": "UI/Shop/Buy/Price",
+        "BuyButtonSoundPlayer": "Sounds/Purchase",
         "WeaponNameLabel": "UI/Shop/Name", "ShopWeapons": [)" +
            weapons + "]" + (spec.shopFields.empty() ? "" : ", " + spec.shopFields) + R"(}}
     ], "children": [
@@ -156,10 +158,94 @@ constexpr const char* kScreens = R"(
       {"name": "RestartButton", "components": [
         {"type": "Button", "fields": {"onClick": [
           {"target": "Hub", "operation": "RestartGameButton"}]}}]}
+    ]},
+    {"name": "Settings", "active": false, "components": [
+      {"type": "SettingsScreen", "fields": {
+        "SoundToggle": "UI/Settings/Sound", "SoundSlider": "UI/Settings/SoundVolume",
+        "MusicToggle": "UI/Settings/Music", "MusicSlider": "UI/Settings/MusicVolume",
+        "VibrationToggle": "UI/Settings/Vibration", "ReducedShakeToggle": "UI/Settings/ReducedShake",
+        "ColourSafeAimToggle": "UI/Settings/ColourSafeAim",
+        "LargerTextToggle": "UI/Settings/LargerText"}}
+    ], "children": [
+      {"name": "Sound", "components": [
+        {"type": "Toggle", "fields": {"onValueChanged": [
+          {"target": "UI/Settings/Sound", "operation": "OnToggleValueChangedEvent"}]}},
+        {"type": "CustomSettingsToggle", "fields": {
+          "currentToggle": "UI/Settings/Sound", "targetSlider": "UI/Settings/SoundVolume"}}]},
+      {"name": "SoundVolume", "components": [
+        {"type": "Slider", "fields": {"onValueChanged": [
+          {"target": "UI/Settings/SoundVolume", "operation": "OnSliderValueChangeEvent"}]}},
+        {"type": "CustomSettingsSlider", "fields": {
+          "currentSlider": "UI/Settings/SoundVolume", "currentToggle": "UI/Settings/Sound"}}]},
+      {"name": "Music", "components": [
+        {"type": "Toggle", "fields": {"onValueChanged": [
+          {"target": "UI/Settings/Music", "operation": "OnToggleValueChangedEvent"}]}},
+        {"type": "CustomSettingsToggle", "fields": {
+          "currentToggle": "UI/Settings/Music", "targetSlider": "UI/Settings/MusicVolume"}}]},
+      {"name": "MusicVolume", "components": [
+        {"type": "Slider", "fields": {"onValueChanged": [
+          {"target": "UI/Settings/MusicVolume", "operation": "OnSliderValueChangeEvent"}]}},
+        {"type": "CustomSettingsSlider", "fields": {
+          "currentSlider": "UI/Settings/MusicVolume", "currentToggle": "UI/Settings/Music"}}]},
+      {"name": "Vibration", "components": [{"type": "Toggle"}]},
+      {"name": "ReducedShake", "components": [{"type": "Toggle"}]},
+      {"name": "ColourSafeAim", "components": [{"type": "Toggle"}]},
+      {"name": "LargerText", "components": [{"type": "Toggle"}]},
+      {"name": "Apply", "components": [{"type": "Button", "fields": {"onClick": [
+        {"target": "UI/Settings", "operation": "ApplySettingsButtonEvent"}]}}]},
+      {"name": "RestoreDefaults", "components": [{"type": "Button", "fields": {"onClick": [
+        {"target": "UI/Settings", "operation": "RestoreDefaultsButtonEvent"}]}}]}
     ]},)";
 
 std::string Screens(const GameSpec& spec) {
     return kScreens + ShopScreen(spec) + "\n  ]}";
+}
+
+// The pool's sources placed in the scene beforehand, by path and as instances.
+std::string PooledSounds(const GameSpec& spec) {
+    std::string paths;
+    for (int i = 0; i < spec.audioPoolSize; ++i)
+        paths += std::string(i ? ", " : "") + "\"AudioPool/Sound" + std::to_string(i) + "\"";
+    return paths;
+}
+std::string PooledSoundInstances(const GameSpec& spec) {
+    std::string instances;
+    for (int i = 0; i < spec.audioPoolSize; ++i) {
+        instances += std::string(i ? ", " : "") + R"({"instance": "PooledSound", "name": "Sound)" +
+                     std::to_string(i) + "\"}";
+    }
+    return instances;
+}
+
+// The shop's and the results' sound players, each with a source of its own.
+std::string UiSounds() {
+    std::string sounds;
+    for (const char* name : {"Purchase", "Upgrade", "Win", "Lose"}) {
+        sounds += std::string(sounds.empty() ? "" : ", ") + R"({"name": ")" + name +
+                  R"(", "components": [{"type": "AudioSource"}, {"type": "SoundPlayer", "fields": {
+          "Source": "Sounds/)" + name + R"(", "Clips": ["purchase"], "MaxSoundVolume": 1}}]})";
+    }
+    return sounds;
+}
+
+constexpr const char* kPooledSound = R"({"root": {
+  "active": false,
+  "components": [{"type": "AudioSource"},
+                 {"type": "AudioPoolObject", "fields": {"Source": "", "lifeTime": 1}}]
+}})";
+
+// The music, the audio pool and the shop's and results' sounds, after everything the tests
+// find by place.
+std::string Sounds(const GameSpec& spec) {
+    return R"(,
+  {"name": "Music", "components": [
+    {"type": "AudioSource", "fields": {"loop": true, "playOnEnable": true}}]},
+  {"name": "AudioPool", "components": [
+    {"type": "AudioPool", "fields": {"AutoExpand": )" +
+           std::string(spec.audioPoolGrows ? "true" : "false") +
+           R"(, "Prefab": {"template": "PooledSound"}, "Pool": [)" + PooledSounds(spec) + R"(]}}],
+   "children": [)" + PooledSoundInstances(spec) + R"(]},
+  {"name": "Sounds", "children": [)" + UiSounds() + "]}";
 }
 
 constexpr const char* kBullet = R"({"root": {
@@ -208,14 +294,19 @@ std::string Scene(const GameSpec& spec) {
     {"type": "UIController", "fields": {
       "shopCamera": "ShopCamera", "indicatorRenderer": "UI/Markers", "MenuScreen": "UI/Menu",
       "ShopScreen": "UI/Shop", "GameScreen": "UI/Game", "WinScreen": "UI/Win",
-      "LoseScreen": "UI/Lose"}},
+      "LoseScreen": "UI/Lose", "SettingsScreen": "UI/Settings",
+      "WinSoundPlayer": "Sounds/Win", "LoseSoundPlayer": "Sounds/Lose"}},
     {"type": "GameStateController", "fields": {
       "MainCamera": "MainCamera", "MainCameraBrain": "MainCamera",
       "SaveLoadContorller": "Hub", "LevelController": "Hub", "TimeController": "Hub",
-      "UIController": "Hub", "FXPool": "Effects", "BulletPool": "Bullets",
-      "RagdollPool": "Ragdolls", "ShellPool": "Shells", "GameConfig": "GameConfig",
-      "SpawnedObjectsHolder": "Spawned"}},
-    {"type": "TimeController"}
+      "UIController": "Hub", "SoundController": "Hub", "FXPool": "Effects",
+      "BulletPool": "Bullets", "RagdollPool": "Ragdolls", "ShellPool": "Shells",
+      "AudioPool": "AudioPool", "GameConfig": "GameConfig", "SpawnedObjectsHolder": "Spawned"}},
+    {"type": "TimeController"},
+    {"type": "SoundController", "fields": {"MusicSource": "Music",
+      "GeneralMusicJammingProcent": )" + std::to_string(spec.musicJamming) +
+           R"(, "ChangeMusicVolumeTime": )" + std::to_string(spec.musicFadeSeconds) +
+           R"(, "MenuMusic": "music", "GameMusic": "music_play"}}
   ]},
   {"name": "Bullets", "components": [
     {"type": "BulletPool", "fields": {"AutoExpand": true, "Prefab": {"template": "Bullet"}}}]},
@@ -223,7 +314,7 @@ std::string Scene(const GameSpec& spec) {
     {"type": "Camera"},
     {"type": "CameraBrain", "fields": {"defaultBlendTime": )" +
            std::to_string(spec.blendTime) + R"(}}]},)" + Showcase(spec) + Screens(spec) + ",\n" +
-           kPools + R"(
+           kPools + Sounds(spec) + R"(
 ]}})";
 }
 
@@ -269,6 +360,7 @@ engine::ContentSource SmallGameContent(const GameSpec& spec) {
     source.Add("templates/Explosion.json", kEffect);
     source.Add("templates/Impact.json", kEffect);
     source.Add("templates/Ragdoll.json", kRagdoll);
+    source.Add("templates/PooledSound.json", kPooledSound);
     for (const LevelSpec& level : spec.levels)
         source.Add("templates/" + level.name + ".json", LevelTemplate(level));
     source.Add("assets/GameConfig.json", Config(spec));

@@ -40,6 +40,12 @@ struct GameSpec {
     int classicLevelReward = 0;
     int bossLevelReward = 0;
     float blendTime = 1;  // the main camera's blend to the game camera
+    // The music's share while a level is live, and how long it takes to fall to it.
+    float musicJamming = 0.5f;
+    float musicFadeSeconds = 2;
+    // The sources the audio pool starts with, and whether it may add more.
+    int audioPoolSize = 4;
+    bool audioPoolGrows = true;
     std::vector<LevelSpec> levels = {{"First"}};
     // The shop's weapons in browsing order. Each level's gun data is written as an asset of
     // its own unless the test names its guns itself in `assets`.

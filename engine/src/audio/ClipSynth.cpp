@@ -44,6 +44,17 @@ std::vector<Oscillator> Oscillators(double frequency, const Timbre& timbre) {
 
 }  // namespace
 
+double MaxShortTermRms(const std::vector<float>& samples, size_t window) {
+    window = std::max<size_t>(1, std::min(window, samples.size()));
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        sum += double{samples[i]} * samples[i];
+        if (i >= window) sum -= double{samples[i - window]} * samples[i - window];
+        if (i + 1 >= window) loudest = std::max(loudest, sum / window);
+    }
+    return std::sqrt(std::max(loudest, 0.0));
+}
+
 float Noise::Next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -90,6 +101,17 @@ void Track::FadeOut(double seconds) {
     const size_t begin = samples_.size() - fade;
     for (size_t i = 0; i < fade; ++i)
         samples_[begin + i] *= static_cast<float>(fade - 1 - i) / fade;
+}
+
+AudioClip Track::ToLevelledClip(std::string name, float loudness) const {
+    float loudest = 0;
+    for (float sample : samples_)
+        loudest = std::max(loudest, std::abs(sample));
+    const double level = MaxShortTermRms(samples_, ToSamples(kShortTermSeconds));
+    if (loudest <= 0 || level <= 0) return ToClip(std::move(name), 0);
+    const double gain = std::pow(10.0, loudness / 20.0) / level;
+    const float peak = static_cast<float>(std::min(gain * loudest, double{kPeakCeiling}));
+    return ToClip(std::move(name), peak);
 }
 
 AudioClip Track::ToClip(std::string name, float peak) const {

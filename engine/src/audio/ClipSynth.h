@@ -43,6 +43,9 @@ struct Timbre {
 
 double NoteFrequency(int midiNote);
 
+// The RMS of the loudest run of `window` samples: how loud a sound is at its loudest moment.
+double MaxShortTermRms(const std::vector<float>& samples, size_t window);
+
 // A rising ramp from 0 to 1 over `seconds`, so a sound never starts with a click.
 float Rise(double t, double seconds);
 
@@ -61,6 +64,13 @@ public:
     void FadeOut(double seconds);
     // Scaled so the loudest sample reaches `peak` of full scale.
     AudioClip ToClip(std::string name, float peak) const;
+    // Scaled so its loudest moment (the RMS of its loudest kShortTermSeconds) reaches
+    // `loudness` dB of full scale, unless that would take a sample past kPeakCeiling: then the
+    // peak decides, and the clip is quieter than asked rather than clipped.
+    AudioClip ToLevelledClip(std::string name, float loudness) const;
+
+    static constexpr double kShortTermSeconds = 0.05;
+    static constexpr float kPeakCeiling = 0.89f;  // -1 dB of full scale
 
 private:
     std::vector<float> samples_;
