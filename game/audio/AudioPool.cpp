@@ -24,8 +24,7 @@ AudioPoolObject* AudioPool::HasFreeElement() {
 }
 
 AudioPoolObject& AudioPool::GetElement() {
-    return pool_.Take(AutoExpand,
-                      [this]() -> AudioPoolObject& { return CreatePoolElement(true); });
+    return pool_.Take(AutoExpand, [this]() -> AudioPoolObject& { return CreatePoolElement(true); });
 }
 
 void AudioPool::DisableBulletPool() {

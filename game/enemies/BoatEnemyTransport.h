@@ -3,7 +3,6 @@
 
 #include "enemies/EnemyTransport.h"
 
-
 namespace game {
 
 class SoundPlayer;

@@ -37,7 +37,8 @@ inline std::string WeaponModel(const std::string& name, const std::string& gunDa
       "children": [{"name": "Muzzle", "position": [0, 0, 2], "components": [
         {"type": "ParticleSystem", "fields": {"playOnEnable": false}}]},
         {"name": "Sound", "components": [{"type": "AudioSource"}, {"type": "SoundPlayer",
-          "fields": {"Source": ")" + sound + R"(", "Clips": ["shot"], "MaxSoundVolume": 0.8}}]}]})";
+          "fields": {"Source": ")" +
+           sound + R"(", "Clips": ["shot"], "MaxSoundVolume": 0.8}}]}]})";
 }
 
 struct ArmedSpec {

@@ -43,8 +43,10 @@ small_game::LevelSpec VehicleLevel(GameConstants::LevelTypes type, int health) {
       {"name": "Stand"}, {"name": "StandGunner"},
       {"name": "Minigun", "components": [{"type": "MinigunCharcterGunShooting", "fields": {
         "GunData": "Spinner", "BulletSpawnPos": "Boat/Minigun", "muzzleFX": "Boat/Minigun",
-        "cameraShakeValue": 5, "cameraShakeTime": 0.2}},
-        {"type": "ParticleSystem", "fields": {"playOnEnable": false}}]}]},
+        "cameraShakeValue": 5, "cameraShakeTime": 0.2, "SoundPlayer": "Boat/Minigun"}},
+        {"type": "ParticleSystem", "fields": {"playOnEnable": false}},
+        {"type": "AudioSource"},
+        {"type": "SoundPlayer", "fields": {"Source": "Boat/Minigun", "Clips": ["minigun"]}}]}]},
     {"name": "Hud", "components": [
       {"type": "Canvas", "fields": {"size": [720, 1280]}},
       {"type": "CharacterInterfaceController", "fields": {"aimHolder": "Hud/Aim",

@@ -223,7 +223,8 @@ std::string UiSounds() {
     for (const char* name : {"Purchase", "Upgrade", "Win", "Lose"}) {
         sounds += std::string(sounds.empty() ? "" : ", ") + R"({"name": ")" + name +
                   R"(", "components": [{"type": "AudioSource"}, {"type": "SoundPlayer", "fields": {
-          "Source": "Sounds/)" + name + R"(", "Clips": ["purchase"], "MaxSoundVolume": 1}}]})";
+          "Source": "Sounds/)" +
+                  name + R"(", "Clips": ["purchase"], "MaxSoundVolume": 1}}]})";
     }
     return sounds;
 }
@@ -244,8 +245,10 @@ std::string Sounds(const GameSpec& spec) {
     {"type": "AudioPool", "fields": {"AutoExpand": )" +
            std::string(spec.audioPoolGrows ? "true" : "false") +
            R"(, "Prefab": {"template": "PooledSound"}, "Pool": [)" + PooledSounds(spec) + R"(]}}],
-   "children": [)" + PooledSoundInstances(spec) + R"(]},
-  {"name": "Sounds", "children": [)" + UiSounds() + "]}";
+   "children": [)" +
+           PooledSoundInstances(spec) + R"(]},
+  {"name": "Sounds", "children": [)" +
+           UiSounds() + "]}";
 }
 
 constexpr const char* kBullet = R"({"root": {
@@ -304,8 +307,9 @@ std::string Scene(const GameSpec& spec) {
       "AudioPool": "AudioPool", "GameConfig": "GameConfig", "SpawnedObjectsHolder": "Spawned"}},
     {"type": "TimeController"},
     {"type": "SoundController", "fields": {"MusicSource": "Music",
-      "GeneralMusicJammingProcent": )" + std::to_string(spec.musicJamming) +
-           R"(, "ChangeMusicVolumeTime": )" + std::to_string(spec.musicFadeSeconds) +
+      "GeneralMusicJammingProcent": )" +
+           std::to_string(spec.musicJamming) + R"(, "ChangeMusicVolumeTime": )" +
+           std::to_string(spec.musicFadeSeconds) +
            R"(, "MenuMusic": "music", "GameMusic": "music_play"}}
   ]},
   {"name": "Bullets", "components": [

@@ -369,7 +369,8 @@ Track Lose() {
         Timbre note = horn;
         if (i + 1 == notes.size()) note.envelope = {0.02, 0.5, 0.35};
         track.AddTone(0.32 * i, synth::NoteFrequency(notes[i]), note);
-        track.AddTone(0.32 * i, synth::NoteFrequency(notes[i] - 12), {{{1, 1}}, note.envelope, 0.4f});
+        track.AddTone(0.32 * i, synth::NoteFrequency(notes[i] - 12),
+                      {{{1, 1}}, note.envelope, 0.4f});
     }
     track.FadeOut(0.15);
     return track;
@@ -438,26 +439,27 @@ struct BuiltIn {
     float loudness;  // dB of full scale
 };
 
-constexpr std::array<BuiltIn, 20> kBuiltIns = {{{"shot", Shot, kEffectLoudness},
-                                                {"minigun", Minigun, kEffectLoudness},
-                                                {"rocket", Rocket, kEffectLoudness},
-                                                {"hit", Hit, kEffectLoudness},
-                                                {"hit_wood", HitWood, kEffectLoudness},
-                                                {"hit_water", HitWater, kEffectLoudness},
-                                                {"explosion", Explosion, kEffectLoudness},
-                                                {"explosion_small", ExplosionSmall, kEffectLoudness},
-                                                {"collapse", Collapse, kEffectLoudness},
-                                                {"shell", Shell, kEffectLoudness},
-                                                {"engine", EngineHum, kBedLoudness},
-                                                {"airplane", Airplane, kBedLoudness},
-                                                {"torpedo", Torpedo, kBedLoudness},
-                                                {"press", Press, kInterfaceLoudness},
-                                                {"purchase", Purchase, kInterfaceLoudness},
-                                                {"upgrade", Upgrade, kInterfaceLoudness},
-                                                {"win", Win, kInterfaceLoudness},
-                                                {"lose", Lose, kInterfaceLoudness},
-                                                {"music", Music, kBedLoudness},
-                                                {"music_play", MusicPlay, kBedLoudness}}};
+constexpr std::array<BuiltIn, 20> kBuiltIns = {
+    {{"shot", Shot, kEffectLoudness},
+     {"minigun", Minigun, kEffectLoudness},
+     {"rocket", Rocket, kEffectLoudness},
+     {"hit", Hit, kEffectLoudness},
+     {"hit_wood", HitWood, kEffectLoudness},
+     {"hit_water", HitWater, kEffectLoudness},
+     {"explosion", Explosion, kEffectLoudness},
+     {"explosion_small", ExplosionSmall, kEffectLoudness},
+     {"collapse", Collapse, kEffectLoudness},
+     {"shell", Shell, kEffectLoudness},
+     {"engine", EngineHum, kBedLoudness},
+     {"airplane", Airplane, kBedLoudness},
+     {"torpedo", Torpedo, kBedLoudness},
+     {"press", Press, kInterfaceLoudness},
+     {"purchase", Purchase, kInterfaceLoudness},
+     {"upgrade", Upgrade, kInterfaceLoudness},
+     {"win", Win, kInterfaceLoudness},
+     {"lose", Lose, kInterfaceLoudness},
+     {"music", Music, kBedLoudness},
+     {"music_play", MusicPlay, kBedLoudness}}};
 
 AudioClip Make(const BuiltIn& builtIn) {
     return builtIn.make().ToLevelledClip(std::string(builtIn.name), builtIn.loudness);

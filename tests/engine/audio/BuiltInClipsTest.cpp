@@ -26,26 +26,16 @@ struct ClipCase {
 };
 
 const ClipCase kClips[] = {
-    {"shot", 0.1, 0.5, false},
-    {"minigun", 0.05, 0.3, false},
-    {"rocket", 0.5, 1.5, false},
-    {"hit", 0.05, 0.3, false},
-    {"hit_wood", 0.05, 0.3, false},
-    {"hit_water", 0.2, 0.8, false},
-    {"explosion", 1, 3, false},
-    {"explosion_small", 0.4, 1.5, false},
-    {"collapse", 1.5, 4, false},
-    {"shell", 0.1, 0.5, false},
-    {"engine", 0.5, 2, true},
-    {"airplane", 0.5, 2, true},
-    {"torpedo", 1, 4, true},
-    {"press", 0.03, 0.2, false},
-    {"purchase", 0.3, 1.2, false},
-    {"upgrade", 0.3, 1.5, false},
-    {"win", 0.8, 3, false},
-    {"lose", 0.8, 3, false},
-    {"music", 6, 30, true},
-    {"music_play", 6, 30, true},
+    {"shot", 0.1, 0.5, false},      {"minigun", 0.05, 0.3, false},
+    {"rocket", 0.5, 1.5, false},    {"hit", 0.05, 0.3, false},
+    {"hit_wood", 0.05, 0.3, false}, {"hit_water", 0.2, 0.8, false},
+    {"explosion", 1, 3, false},     {"explosion_small", 0.4, 1.5, false},
+    {"collapse", 1.5, 4, false},    {"shell", 0.1, 0.5, false},
+    {"engine", 0.5, 2, true},       {"airplane", 0.5, 2, true},
+    {"torpedo", 1, 4, true},        {"press", 0.03, 0.2, false},
+    {"purchase", 0.3, 1.2, false},  {"upgrade", 0.3, 1.5, false},
+    {"win", 0.8, 3, false},         {"lose", 0.8, 3, false},
+    {"music", 6, 30, true},         {"music_play", 6, 30, true},
 };
 
 int Peak(const std::vector<int16_t>& samples, size_t begin, size_t end) {
