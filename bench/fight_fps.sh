@@ -7,6 +7,7 @@
 # that figure too, a few seconds of the whole.
 #
 #   bench/fight_fps.sh build/bench/app/gunwale 30
+#   FIGHT_GLES=1 bench/fight_fps.sh ...   the same through OpenGL ES 3.0, as a phone draws
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build/bench/app/gunwale}
@@ -38,7 +39,7 @@ open(path, "w").write("\n".join(lines) + "\n")
 EOF
 
 start_xvfb
-DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --no-vsync --replay "$work/fight.replay" \
+DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --no-vsync ${FIGHT_GLES:+--gles} --replay "$work/fight.replay" \
     --data-dir "$work" --event-log "$work/events.log" ${FIGHT_SCREENSHOT:+--screenshot "$FIGHT_SCREENSHOT"} 2>&1 | grep -E "frames in" || true
 echo "gameplay events in the fight:" \
     "$(awk '{print $2}' "$work/events.log" 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')"
