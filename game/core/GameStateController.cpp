@@ -84,6 +84,17 @@ void GameStateController::RecordEvent(const engine::GameEvent& event) {
     if (auto* log = scene().GetSystem<engine::EventLog>()) log->Record(event);
 }
 
+// How many objects each pool holds: a pool that keeps growing from level to level leaks.
+engine::GameEvent GameStateController::PoolSizesEvent() const {
+    engine::GameEvent event("pools");
+    event.Add("bullets", static_cast<int>(BulletPool->Pool.size()))
+        .Add("effects", static_cast<int>(FXPool->Pool.size()))
+        .Add("impacts", static_cast<int>(FXPool->impactPool.size()))
+        .Add("ragdolls", static_cast<int>(RagdollPool->Pool.size()))
+        .Add("shells", static_cast<int>(ShellPool->shellPool.size()));
+    return event;
+}
+
 engine::GameEvent GameStateController::LevelEvent(std::string name, int levelNumber) const {
     engine::GameEvent event(std::move(name));
     event.Add("game_mode", LevelTypeName(LevelController->CurrentLevel->LevelType))
@@ -103,6 +114,7 @@ engine::GameEvent GameStateController::LevelFinishEvent(const char* result, int 
 }
 
 void GameStateController::StartGame() {
+    RecordEvent(PoolSizesEvent());
     RecordEvent(LevelEvent("level_start", SaveLoadContorller->CurrentLevel + 1));
     LevelController->OnLevelStart();
     UIController->OnGameStart();

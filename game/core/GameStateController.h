@@ -75,6 +75,7 @@ private:
     void DisableAllPools();
     void PlayHaptic(engine::HapticPattern pattern);
     // "level_start" and "level_live": the level's mode, the wins in a row and its number.
+    engine::GameEvent PoolSizesEvent() const;
     engine::GameEvent LevelEvent(std::string name, int levelNumber) const;
     // "level_finish": the result, then the level's mode, wins in a row, time and number.
     engine::GameEvent LevelFinishEvent(const char* result, int levelNumber) const;

@@ -98,10 +98,12 @@ void Level::OnLevelWin() {
     // The win does not check whether the level already ended: the callers' rules do. The
     // kills paid are those of the level being played.
     const int kills = hub.LevelController->CurrentLevel->tempKilledEnemies;
-    save.CoinsCount =
-        SaturatingAdd(save.CoinsCount, LevelReward(LevelType, kills, *hub.GameConfig));
+    const int reward = LevelReward(LevelType, kills, *hub.GameConfig);
+    save.CoinsCount = SaturatingAdd(save.CoinsCount, reward);
     save.KillsCount = SaturatingAdd(save.KillsCount, kills);
     save.SaveAll();
+    // Told to the event log, so the coins and kills saved can be checked against it.
+    hub.RecordEvent(engine::GameEvent("level_reward").Add("coins", reward).Add("kills", kills));
 }
 
 void Level::OnTargetRemove(TargetToShoot&) {}

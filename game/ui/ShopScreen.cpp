@@ -8,6 +8,7 @@
 #include "core/GameStateController.h"
 #include "core/SaturatingMath.h"
 #include "core/SaveLoadContorller.h"
+#include "engine/GameEvent.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
@@ -168,6 +169,7 @@ void ShopScreen::OnBuyButton() {
     BuyButtonSoundPlayer->PlaySound();
     hub.UpdateUI();
     save.SaveAll();
+    RecordSpending(weapon, weapon.buyPrice);
 }
 
 void ShopScreen::OnUpgradeButton() {
@@ -188,6 +190,15 @@ void ShopScreen::OnUpgradeButton() {
     UpgradeButtonSoundPlayer->PlaySound();
     hub.UpdateUI();
     save.SaveAll();
+    RecordSpending(weapon, price);
+}
+
+// Told to the event log, so the coins saved can be checked against what was won and spent.
+void ShopScreen::RecordSpending(const ShopWeapon& weapon, int price) {
+    gameStateController().RecordEvent(engine::GameEvent("coins_spent")
+                                          .Add("weapon", weapon.weaponName)
+                                          .Add("level", weapon.GetLastOpenLevelNumber())
+                                          .Add("price", price));
 }
 
 void ShopScreen::HideAllWeapons() {

@@ -75,6 +75,7 @@ class ShopScreen : public UIScreen {
     const ShopWeaponLevelRef& ShownLevel() const { return currentWeaponLevel; }
 
 private:
+    void RecordSpending(const ShopWeapon& weapon, int price);
     void ShowCurrentWeapon(int _weaponIndex);
     void CheckForOpen(int _weaponIndex);
     ShopWeapon& Weapon(int index) const;
