@@ -50,13 +50,17 @@ TEST_F(GameEvents, LevelEventsCarryTheirAnalyticsParameters) {
     PlayUntilLive();
     level().OnLevelLose();
 
+    const std::string pools = "pools bullets=0 effects=0 impacts=0 ragdolls=0 shells=0";
     const std::vector<std::string> expected = {
+        pools,
         R"(level_start game_mode="classic" levels_in_a_row=2 level_number=1)",
         R"(level_live game_mode="classic" levels_in_a_row=2 level_number=1)",
         "enemy_killed killed=1 to_win=2",
         "enemy_killed killed=2 to_win=2",
         R"(level_finish result="win" game_mode="classic" levels_in_a_row=3 )"
         R"(time_spent_on_lvl=4.0 level_number=1)",
+        "level_reward coins=0 kills=0",  // this small game pays nothing and counts no targets
+        pools,
         R"(level_start game_mode="classic" levels_in_a_row=3 level_number=2)",
         R"(level_live game_mode="classic" levels_in_a_row=3 level_number=2)",
         // After a loss the saved index has not moved on; the event names the level played.
