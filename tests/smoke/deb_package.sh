@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # deb_package.sh BUILD WORKDIR: makes the Debian package of the build with CPack and checks it:
 # its dependencies name the libraries the binary links and those it opens at run time, each is
-# installed here in a version that satisfies it (so the package installs on this machine), and
-# the binary it unpacks to reports its version and plays headless from another folder.
+# installed here in a version that satisfies it (so the package installs on this machine). dpkg
+# installs it into a root of its own, whose database knows only this package (the machine's
+# answers for the dependencies); the installed binary reports its version and plays headless
+# from another folder, and removing the package leaves no file behind.
 set -euo pipefail
 build=$1
 work=$2
@@ -32,8 +34,13 @@ for entry in "${entries[@]}"; do
     fi
 done
 
-dpkg-deb -x "$deb" "$work/root"
-game=$work/root/usr/bin/gunwale
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+private=(--root="$root" --force-not-root --log=/dev/null)
+dpkg "${private[@]}" --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log"; fail "dpkg could not install the package"; }
+game=$root/usr/bin/gunwale
 for file in share/gunwale/scene.json share/applications/gunwale.desktop share/man/man6/gunwale.6 \
     share/icons/hicolor/512x512/apps/gunwale.png; do
     [[ -f "$work/root/usr/$file" ]] || fail "the package lacks /usr/$file"
@@ -42,4 +49,7 @@ version=$(cd "$work/elsewhere" && "$game" --version)
 [[ "$version" == "gunwale $(dpkg-deb -f "$deb" Version)" ]] || fail "--version says '$version'"
 (cd "$work/elsewhere" && "$game" --headless --frames 120 --data-dir "$work/data") \
     2>"$work/game.log" || { cat "$work/game.log"; fail "the packaged game did not play"; }
-echo "deb_package: $(basename "$deb") depends on: $depends"
+dpkg "${private[@]}" -r gunwale >>"$work/dpkg.log" 2>&1 || fail "dpkg could not remove it"
+left=$(find "$root" -path "$root/var" -prune -o -type f -print | head -3)
+[[ -z "$left" ]] || fail "removing the package left $left"
+echo "deb_package: $(basename "$deb") installs, plays and goes; it depends on: $depends"
