@@ -1,11 +1,14 @@
 #include "effects/FXPoolObject.h"
 
+#include <algorithm>
+
 #include "core/GameStateController.h"
 #include "core/SaveLoadContorller.h"
 #include "engine/Haptics.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace game {
@@ -15,6 +18,8 @@ void FXPoolObject::DeclareFields(engine::Fields& f) {
     f("lifeTime", lifeTime);
     f("isHaptic", isHaptic);
     f("MaxSoundVolume", MaxSoundVolume).Range(0, 1);
+    f("aSource", aSource);
+    f("clips", clips);
 }
 
 void FXPoolObject::DeclareOperations(engine::Operations& ops) {
@@ -40,9 +45,19 @@ void FXPoolObject::PlayFX() {
                           hub->SaveLoadContorller->IsVibrationEnabled);
         }
     }
-    // The effect's sound, one of its clips at the player's sound volume, joins here with the
-    // sound players.
+    if (aSource && !clips.empty()) PlaySound();
     if (lifeTime > 0) StartRoutine(LifeRoutine());
+}
+
+void FXPoolObject::PlaySound() {
+    const GameStateController* hub = GameStateController::GameStateControllerInstance.Get();
+    if (!hub) return;
+    const SaveLoadContorller& settings = *hub->SaveLoadContorller;
+    aSource->SetMute(!settings.IsSoundEnabled);
+    if (!(settings.SoundVolumeValue > 0)) return;
+    aSource->SetVolume(std::min(settings.SoundVolumeValue, MaxSoundVolume));
+    aSource->SetClip(clips[random().Range(0, static_cast<int>(clips.size()))]);
+    aSource->Play();
 }
 
 engine::Routine FXPoolObject::LifeRoutine() {

@@ -4,11 +4,15 @@
 // next use. A life time of 0 or less plays only on an explicit PlayFX and stays on until its
 // pool is cleared.
 
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace engine {
+class AudioSource;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -19,6 +23,8 @@ class FXPoolObject : public engine::Component {
     float lifeTime = 5;  // seconds of scaled game time
     bool isHaptic = false;
     float MaxSoundVolume = 1;  // the loudest the effect's sound may be, 0..1
+    engine::Handle<engine::AudioSource> aSource;  // may be absent: a silent effect
+    std::vector<std::string> clips;                // built-in clip names, one drawn per play
 
     void DeclareFields(engine::Fields& f) override;
     void DeclareOperations(engine::Operations& ops) override;
@@ -31,6 +37,8 @@ protected:
 
 private:
     engine::Routine LifeRoutine();
+    // At the player's sound settings of the moment: muted when sound is off, nothing at 0.
+    void PlaySound();
 };
 
 }  // namespace game
