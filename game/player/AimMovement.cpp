@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameStateController.h"
+#include "core/SaveLoadContorller.h"
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Rect.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "player/ColourSafeAim.h"
 #include "player/Aim.h"
 #include "player/CharacterTransport.h"
 #include "player/GameCamera.h"
@@ -51,7 +53,11 @@ void AimMovement::OnPhysicsStep() {
     const Level* level = hub.LevelController->CurrentLevel.Get();
     if (!level || !level->isLevelStarted || hub.isGameEnd) return;
     const bool holdsTarget = static_cast<bool>(owner->AimTarget);
-    aimIconImage->color = holdsTarget ? targetColor : basicColor;
+    if (hub.SaveLoadContorller->IsColourSafeAim) {
+        aimIconImage->color = holdsTarget ? colour_safe_aim::kTarget : colour_safe_aim::kNoTarget;
+    } else {
+        aimIconImage->color = holdsTarget ? targetColor : basicColor;
+    }
     if (level->CharacterTransport) level->CharacterTransport->GameCamera->Zoom(holdsTarget);
     if (!owner->isAutoAnim) return;
     if (!moveOnlyIcon) AimDetecterMovement();

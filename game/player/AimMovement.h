@@ -1,7 +1,8 @@
 #pragma once
 // Moves the aim on screen: the detector rectangle with the finger's drag (gliding back to
 // its rest when the finger lifts), the icon toward the chosen target or the rectangle, and
-// the icon's colour by whether a target is held.
+// the icon's colour by whether a target is held (from a colour-blind-safe palette when the
+// player asks for it).
 
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameStateController.h"
+#include "core/SaveLoadContorller.h"
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -36,8 +37,12 @@ void GameCamera::ChangeCamraPosition() {
 }
 
 void GameCamera::ShakeCamera(float _intensity, float _time) {
-    if (gameStateController().isGameEnd) return StopSakeCamera();
-    virtualCamera->noiseAmplitudeGain = _intensity;
+    const GameStateController& hub = gameStateController();
+    if (hub.isGameEnd) return StopSakeCamera();
+    // The comfort option for players whom shaking makes unwell.
+    constexpr float kReducedShake = 0.25f;
+    virtualCamera->noiseAmplitudeGain =
+        hub.SaveLoadContorller->IsReducedShake ? _intensity * kReducedShake : _intensity;
     shakeTimer = _time;
 }
 

@@ -27,7 +27,8 @@ class GameCamera : public engine::Component {
 
     // Places the virtual camera for the current level's kind: at the minigun in raid levels.
     void ChangeCamraPosition();
-    // Replaces any running shake; after the game has ended it stops the shake instead.
+    // Replaces any running shake; after the game has ended it stops the shake instead. With the
+    // reduced-shake option every shake is a quarter as strong.
     void ShakeCamera(float _intensity, float _time);
     // Asked every physics step: each request replaces the running glide with one from the
     // field of view reached so far, so direction changes never jump.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "player/AimMovement.h"
+#include "player/ColourSafeAim.h"
 
 using namespace armed_game;
 using engine::Vec2;
@@ -142,6 +143,18 @@ TEST_F(AimFixture, TheAimMovesNothingBeforeTheLevelStartsOrAfterItEnds) {
     Drag({40, 40});
     EXPECT_EQ(detector().Position(), Vec3(360, 640, 0)) << "after the win";
     EXPECT_EQ(IconColor(), (engine::Color{0, 0, 1, 1}));
+}
+
+TEST_F(AimFixture, TheColourSafeAimTakesItsPaletteOverTheLevelsColours) {
+    ArmedSpec armed;
+    armed.aimMovementFields = R"("basicColor": "#00ff00")";
+    LaunchArmed(armed);
+    save().IsColourSafeAim = true;
+    Live();
+    EXPECT_EQ(IconColor(), game::colour_safe_aim::kNoTarget);
+    save().IsColourSafeAim = false;
+    Steps(1);
+    EXPECT_EQ(IconColor(), (engine::Color{0, 1, 0, 1})) << "the level's own colour again";
 }
 
 // A level that writes down, when told of a removal, whether the target was still listed.

@@ -196,6 +196,17 @@ TEST_F(PlayerVehicle, TheSecondExplosionRestartsTheShake) {
     EXPECT_FALSE(camera().IsShaking());
 }
 
+TEST_F(PlayerVehicle, WithReducedShakeEveryShakeIsAQuarterAsStrong) {
+    LaunchLevel(GameConstants::LevelTypes::classic);
+    PlayUntilLive();
+    save().IsReducedShake = true;
+    camera().ShakeCamera(8, 0.25f);
+    EXPECT_EQ(lens().noiseAmplitudeGain, 2);
+    save().IsReducedShake = false;
+    camera().ShakeCamera(8, 0.25f);
+    EXPECT_EQ(lens().noiseAmplitudeGain, 8);
+}
+
 TEST_F(PlayerVehicle, AFiringMinigunKeepsTheCameraShakingUntilShortlyAfterItsLastShot) {
     LaunchLevel(GameConstants::LevelTypes::classicRaid);
     PlayUntilLive();
