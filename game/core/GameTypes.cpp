@@ -76,6 +76,7 @@
 #include "ui/MenuScreen.h"
 #include "ui/ShopScreen.h"
 #include "ui/ShopWeapon.h"
+#include "ui/TextSizeOption.h"
 #include "ui/UIController.h"
 #include "ui/WeaponPreviewPanel.h"
 #include "ui/WinScreen.h"
@@ -113,6 +114,7 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<DecorationElement>();
     types.AddComponent<ObjectForwardMovement>();
     types.AddComponent<UIController>();
+    types.AddComponent<TextSizeOption>();
     types.AddComponent<MenuScreen>();
     types.AddComponent<GameScreen>();
     types.AddComponent<WinScreen>();

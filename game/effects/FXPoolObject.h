@@ -22,9 +22,9 @@ class FXPoolObject : public engine::Component {
     engine::Handle<engine::ParticleSystem> pSystem;
     float lifeTime = 5;  // seconds of scaled game time
     bool isHaptic = false;
-    float MaxSoundVolume = 1;  // the loudest the effect's sound may be, 0..1
+    float MaxSoundVolume = 1;                     // the loudest the effect's sound may be, 0..1
     engine::Handle<engine::AudioSource> aSource;  // may be absent: a silent effect
-    std::vector<std::string> clips;                // built-in clip names, one drawn per play
+    std::vector<std::string> clips;               // built-in clip names, one drawn per play
 
     void DeclareFields(engine::Fields& f) override;
     void DeclareOperations(engine::Operations& ops) override;

@@ -12,9 +12,9 @@
 #include "engine/ui/Rect.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
-#include "player/ColourSafeAim.h"
 #include "player/Aim.h"
 #include "player/CharacterTransport.h"
+#include "player/ColourSafeAim.h"
 #include "player/GameCamera.h"
 
 namespace game {

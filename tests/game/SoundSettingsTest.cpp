@@ -43,7 +43,9 @@ protected:
     }
 
     engine::RecordingAudio& audio() const { return *scene.GetSystem<engine::RecordingAudio>(); }
-    engine::AudioSource& music() const { return *Object("Music").GetComponent<engine::AudioSource>(); }
+    engine::AudioSource& music() const {
+        return *Object("Music").GetComponent<engine::AudioSource>();
+    }
     engine::Toggle& ToggleOf(const std::string& name) const {
         return *Object("UI/Settings/" + name).GetComponent<engine::Toggle>();
     }
@@ -179,8 +181,8 @@ TEST_F(SoundSettings, EveryPlayPlaysAtTheSavedVolumeUnderItsCap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         save().SoundVolumeValue = c.saved;
-        for (game::SoundPlayer* player : {static_cast<game::SoundPlayer*>(&own),
-                                          static_cast<game::SoundPlayer*>(&pooled)}) {
+        for (game::SoundPlayer* player :
+             {static_cast<game::SoundPlayer*>(&own), static_cast<game::SoundPlayer*>(&pooled)}) {
             SCOPED_TRACE(player->object().Name());
             audio().ClearRequests();
             const int busyBefore = BusyPooledSources();
@@ -286,10 +288,10 @@ TEST_F(SoundSettings, ComfortOptionsSurviveARestartAndRestoreDefaultsBringsBackE
         const char* name;
         float value;
     };
-    const Key defaults[] = {{"IS_SOUND_ENABLED", 1}, {"SOUND_VOLUME", 0.5f},
-                            {"IS_MUSIC_ENABLED", 1}, {"MUSIC_VOLUME", 0.5f},
+    const Key defaults[] = {{"IS_SOUND_ENABLED", 1},     {"SOUND_VOLUME", 0.5f},
+                            {"IS_MUSIC_ENABLED", 1},     {"MUSIC_VOLUME", 0.5f},
                             {"IS_VIBRATION_ENABLED", 1}, {"REDUCED_SHAKE", 0},
-                            {"COLOUR_SAFE_AIM", 0}, {"LARGER_TEXT", 0}};
+                            {"COLOUR_SAFE_AIM", 0},      {"LARGER_TEXT", 0}};
     for (const Key& key : defaults) {
         SCOPED_TRACE(key.name);
         const bool isFloat = std::string(key.name).find("VOLUME") != std::string::npos;

@@ -11,6 +11,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "support/GameFixture.h"
+#include "ui/TextSizeOption.h"
 #include "uidraw/FontFace.h"
 #include "uidraw/TextLayout.h"
 
@@ -74,4 +75,29 @@ TEST_F(ShippedLabels, TheWinScreenHasRoomForTheWidestRewards) {
     const std::vector<std::string> others = {"UI/Win/Title", "UI/Win/RestartButton"};
     ExpectRoom({"UI/Win/LevelPanel/Coins", "UI/Win/LevelPanel/Kills"}, others);
     ExpectRoom({"UI/Win/BossPanel/Coins"}, others);
+}
+
+TEST_F(ShippedLabels, EveryTextFitsItsLabelAtItsOwnSizeAndWithLargerText) {
+    LaunchShipped();
+    scene.Frame(1.0f / 60);  // the text size option learns the authored sizes
+    auto& option = *Object("UI").GetComponent<game::TextSizeOption>();
+    std::vector<engine::Text*> texts;
+    Object("UI").GetComponentsInChildren(texts, true);
+    ASSERT_GT(texts.size(), 20u);
+    for (bool larger : {false, true}) {
+        SCOPED_TRACE(larger ? "larger" : "as authored");
+        save().IsLargerText = larger;
+        option.ApplySavedSize();
+        for (const engine::Text* text : texts) {
+            if (text->text.empty()) continue;
+            const std::string path = text->object().Path();
+            const auto* rect = text->object().GetComponent<engine::Rect>();
+            ASSERT_NE(rect, nullptr) << path;
+            const engine::PixelRect area = rect->ScreenRect();
+            EXPECT_LE(app::MeasureText(font, text->text, text->fontSize), area.size.x)
+                << path << " \"" << text->text << "\" at " << text->fontSize;
+            EXPECT_LE(text->fontSize * (font.Ascent() - font.Descent()), area.size.y * 1.05f)
+                << path << " at " << text->fontSize;
+        }
+    }
 }
