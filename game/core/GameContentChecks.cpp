@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundContentChecks.h"
 #include "core/GameStateController.h"
 #include "enemies/EnemyContentChecks.h"
 #include "engine/SceneObject.h"
@@ -217,6 +218,7 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
     CheckTargets(content, content.SceneTemplate(), problems);
     CheckHub(content, problems);
     CheckEnemyContent(content, problems);
+    CheckSoundContent(content, problems);
     std::vector<ShopScreen*> shops;
     content.SceneTemplate().GetComponentsInChildren(shops, true);
     for (const ShopScreen* shop : shops) {

@@ -121,3 +121,20 @@ TEST(ContentCheck, EverySecondHubIsNamed) {
                              "scene.json: /root/children/" + std::to_string(children.size() - 1) +
                                  "/components/0" + twice));
 }
+
+TEST(ContentCheck, EveryClipASoundNamesIsBuiltIn) {
+    Shipped shipped;
+    engine::ContentFile& scene = shipped.File("scene.json");
+    Json json = Json::parse(scene.text);
+    Json& children = json["root"]["children"];
+    children.push_back({{"name", "Misspelt"},
+                        {"components",
+                         {{{"type", "AudioSource"}},
+                          {{"type", "SoundPlayer"},
+                           {"fields", {{"Source", "Misspelt"}, {"Clips", {"shot", "shoot"}}}}}}}});
+    scene.text = json.dump();
+    const std::string at = "scene.json: /root/children/" + std::to_string(children.size() - 1);
+    EXPECT_THAT(shipped.Check(shipped.source).Lines(),
+                testing::ElementsAre(at + "/components/1/Clips/1: SoundPlayer on 'Main/Misspelt' "
+                                          "names clip 'shoot', which is not a built-in clip"));
+}

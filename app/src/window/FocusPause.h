@@ -1,7 +1,8 @@
 #pragma once
-// A phone stops a game that leaves the screen. With --phone the window run does the same: while
-// the window is out of focus, minimised or sent to the background, the game is not stepped and
-// its sound is held, and it carries on from the same moment once it is back.
+// A phone stops a game that leaves the screen, and a desktop game pauses when its window loses
+// focus. The window run does the same: while the window is out of focus, minimised or sent to
+// the background, the game is not stepped and its sound is held, and it carries on from the
+// same moment once it is back.
 
 #include <SDL.h>
 

@@ -52,14 +52,19 @@ struct Front {
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<SdlInput> device;
     std::unique_ptr<CanvasPointer> pointer;
-    SdlAudio* audio = nullptr;          // the scene owns it
-    std::unique_ptr<FocusPause> pause;  // as a phone: none on a desktop
+    SdlAudio* audio = nullptr;  // the scene owns it
+    std::unique_ptr<FocusPause> pause;
 };
 
-// As a phone: no cursor, the mouse handed over as a finger, the game held while away.
-void BehaveAsPhone(Window& window, Front& front) {
+// As a phone: no cursor, and the mouse handed over as a finger.
+void BehaveAsPhone() {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+}
+
+// A phone holds a game that leaves the screen, and a desktop game pauses and falls silent when
+// its window loses focus: the same hold serves both.
+void PauseWhileAway(Window& window, Front& front) {
     front.pause = std::make_unique<FocusPause>();
     FocusPause& pause = *front.pause;
     window.AddEventHandler([&pause](const SDL_Event& event) { pause.HandleEvent(event); });
@@ -133,7 +138,7 @@ bool ClosedEarly(const Options& options, const char* how) {
     return false;
 }
 
-// Holds the sound while a phone's window is away and lets it go on once back; true while away,
+// Holds the sound while the window is away and lets it go on once back; true while away,
 // when nothing is stepped or drawn.
 bool AwayFromScreen(Front& front, bool& wasAway) {
     const bool away = front.pause && front.pause->Paused();
@@ -214,7 +219,8 @@ int RunWindowed(const Options& options) {
         return kExitNoWindow;
     }
     ConnectPointer(*window, session.scene, options.phone, front);
-    if (options.phone) BehaveAsPhone(*window, front);
+    if (options.phone) BehaveAsPhone();
+    PauseWhileAway(*window, front);
     auto audio = std::make_unique<SdlAudio>();
     audio->Open();  // silent, not failed, when there is no sound device at all
     front.audio = audio.get();
