@@ -7,6 +7,7 @@
 #include "audio/SoundPlayer.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/render/ParticleSystem.h"
 #include "shooting/Bullet.h"
 #include "shooting/BulletPool.h"
@@ -170,6 +171,24 @@ TEST_F(GunFixture, APlayerBulletFliesAlongTheMuzzleWhateverTheTarget) {
     EXPECT_TRUE(player.muzzleFX->IsPlaying());
     ASSERT_EQ(haptics->Requests().size(), 1u);
     EXPECT_EQ(haptics->Requests()[0].pattern, engine::HapticPattern::Warning);
+}
+
+TEST_F(GunFixture, AShotIsHeardAtTheSavedVolumeAndFeltOnlyWithVibrationOn) {
+    auto& audio = *scene.GetSystem<engine::RecordingAudio>();
+    save().SoundVolumeValue = 0.4f;
+    save().IsVibrationEnabled = false;
+    auto& player = MakeGun<game::CharacterGunShooting>();
+    auto& enemy = MakeGun<game::EnemyGunShooting>("enemy");
+    PlayUntilLive();  // enemy guns are silent until a level is played
+    audio.ClearRequests();
+    player.StartShooting({0, 0, 100});
+    enemy.StartShooting({0, 0, 100});
+    Run(0.55f);
+    EXPECT_EQ(audio.PlayCount("shot"), 2u);
+    for (const auto& request : audio.Requests())
+        if (request.clip == "shot") EXPECT_FLOAT_EQ(request.volume, 0.4f);
+    ASSERT_EQ(haptics->Requests().size(), 1u) << "the player's shot asks";
+    EXPECT_EQ(haptics->FeltCount(), 0u) << "but with vibration off nothing is felt";
 }
 
 TEST_F(GunFixture, AMultiMuzzleGunFiresItsMuzzlesInTurnParallelToTheMainOne) {
