@@ -1,6 +1,7 @@
 // The GL renderer drawing into a real window, through desktop OpenGL 3.3 and through OpenGL
 // ES 3.0. It needs a display (xvfb-run gives one); without one these tests are skipped.
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +40,7 @@ protected:
         std::string error;
         window_ = app::Window::Open(settings, error);
         if (!window_) GTEST_SKIP() << error;
+        ASSERT_EQ(epoxy_is_desktop_gl(), !GetParam()) << "the context is of the other dialect";
     }
 
     // One frame of a camera at the origin looking along +z, with whatever `setup` adds;

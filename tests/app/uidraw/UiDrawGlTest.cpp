@@ -1,5 +1,6 @@
-// The UI drawn by OpenGL into a hidden window's context, read back pixel by pixel. Runs only
-// where a display is available (under xvfb-run on a build machine); skipped elsewhere.
+// The UI drawn by OpenGL into a hidden window's context, read back pixel by pixel, through
+// desktop OpenGL 3.3 and through OpenGL ES 3.0. Runs only where a display is available (under
+// xvfb-run on a build machine); skipped elsewhere.
 //
 // Set GUNWALE_UIDRAW_FRAMES to a folder to get each frame as a PNG to look at.
 
@@ -32,6 +33,7 @@
 #include "uidraw/IconShapes.h"
 #include "uidraw/UiRenderer.h"
 #include "window/ForeignAllocations.h"
+#include "window/Window.h"
 
 using engine::Color;
 using engine::SceneObject;
@@ -43,18 +45,18 @@ struct Rgba {
     int r, g, b, a;
 };
 
-// A GL 3.3 core context on a hidden window, drawing into a framebuffer of its own: what a
+// The game's GL context on a hidden window, drawing into a framebuffer of its own: what a
 // hidden window shows is not kept, what an offscreen target holds is.
 class GlTarget {
 public:
     // nullptr, with the reason, where no display or no GL 3.3 core is to be had.
-    static std::unique_ptr<GlTarget> Open(int width, int height, std::string& why) {
+    static std::unique_ptr<GlTarget> Open(int width, int height, bool gles, std::string& why) {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
             why = "no display";
             return nullptr;
         }
         auto target = std::unique_ptr<GlTarget>(new GlTarget(width, height));
-        if (!target->Start(why)) return nullptr;
+        if (!target->Start(gles, why)) return nullptr;
         return target;
     }
     ~GlTarget() {
@@ -63,9 +65,6 @@ public:
             glDeleteRenderbuffers(1, &colour_);
             glDeleteFramebuffers(1, &framebuffer_);
         }
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     void Clear(float r, float g, float b) {
@@ -98,18 +97,15 @@ public:
 private:
     GlTarget(int width, int height) : width_(width), height_(height) {}
 
-    bool Start(std::string& why) {
+    bool Start(bool gles, std::string& why) {
+        app::WindowSettings settings;
+        settings.width = settings.height = 64;
+        settings.hidden = true;
+        settings.vsync = false;
+        settings.gles = gles;
+        window_ = app::Window::Open(settings, why);
+        if (!window_) return false;
         app::ForeignAllocations foreign;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return why = SDL_GetError(), false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window_ =
-            SDL_CreateWindow("gunwale ui test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_) return why = SDL_GetError(), false;
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) return why = SDL_GetError(), false;
         glGenFramebuffers(1, &framebuffer_);
         glGenRenderbuffers(1, &colour_);
         glBindRenderbuffer(GL_RENDERBUFFER, colour_);
@@ -123,8 +119,7 @@ private:
     }
 
     int width_, height_;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<app::Window> window_;  // goes last: the framebuffer needs its context
     GLuint framebuffer_ = 0, colour_ = 0;
     std::vector<uint8_t> pixels_;
 };
@@ -159,12 +154,14 @@ Census Count(const GlTarget& target, Vec2 min, Vec2 max, Rgba first, Rgba second
 constexpr Color kSea{0.06f, 0.16f, 0.26f, 1};
 constexpr Rgba kSeaPixel{15, 41, 66, 255};
 
-class UiDrawGl : public ::testing::Test {
+// The parameter: draw through OpenGL ES.
+class UiDrawGl : public ::testing::TestWithParam<bool> {
 protected:
     void Open(int width, int height) {
         std::string why;
-        target = GlTarget::Open(width, height, why);
-        if (!target) GTEST_SKIP() << "no GL 3.3 core context: " << why;
+        target = GlTarget::Open(width, height, GetParam(), why);
+        if (!target) GTEST_SKIP() << "no GL context: " << why;
+        ASSERT_EQ(epoxy_is_desktop_gl(), !GetParam()) << "the context is of the other dialect";
         target->Clear(kSea.r, kSea.g, kSea.b);
     }
 
@@ -194,7 +191,7 @@ protected:
 };
 
 // Every kind of UI object on one canvas, drawn on a drawable wider than the canvas.
-TEST_F(UiDrawGl, DrawsImagesTextIconsAndControlsWhereTheCanvasLands) {
+TEST_P(UiDrawGl, DrawsImagesTextIconsAndControlsWhereTheCanvasLands) {
     Open(480, 640);  // the 720x1280 canvas at half size, 60 pixels in from each side
     if (!target) return;
     engine::Scene scene;
@@ -255,7 +252,7 @@ TEST_F(UiDrawGl, DrawsImagesTextIconsAndControlsWhereTheCanvasLands) {
     EXPECT_GT(label.second, 500);
 }
 
-TEST_F(UiDrawGl, DrawsTheShippedMenu) {
+TEST_P(UiDrawGl, DrawsTheShippedMenu) {
     Open(540, 960);  // three quarters of the canvas
     if (!target) return;
     support::TempFolder data;
@@ -287,3 +284,8 @@ TEST_F(UiDrawGl, DrawsTheShippedMenu) {
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Dialects, UiDrawGl, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Gles3" : "DesktopGl3";
+                         });
