@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# phone_pause.sh GUNWALE WORKDIR: with --phone the game stops while its window is out of focus
-# and plays on once the focus is back, on an X server of its own (other tests' windows would
+# phone_pause.sh GUNWALE WORKDIR: a --phone window (every window, in fact) stops the game while
+# it is out of focus and plays on once the focus is back, on an X server of its own (other tests' windows would
 # take part in the focus). The run is ended by SIGTERM, as a closed window ends it.
 set -euo pipefail
 game=$1
