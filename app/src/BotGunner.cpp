@@ -34,6 +34,10 @@ constexpr int kSettleFrames = 20;
 constexpr float kReach = 320;
 // Share of each frame's measured target motion taken into its running velocity.
 constexpr float kVelocitySmoothing = 0.2f;
+// A target followed this long without going is out of reach for now (behind cover, or
+// beyond where the gun turns): it is passed over for a while.
+constexpr double kPatience = 4;
+constexpr double kPassedOverFor = 10;
 // What a lesser skill costs: the seconds a new target is looked at before the hand moves,
 // how far the aim wanders off (canvas pixels) and how slow the hand is, all at skill 0.
 constexpr double kSlowestReaction = 0.6;
@@ -80,7 +84,11 @@ engine::FrameInput BotGunner::Step(const game::Level& level, double now, BotFing
         return Flat(view->WorldToCanvasPoint(from + muzzle.Forward() * distance));
     };
 
-    const game::TargetToShoot* target = Follow(level, *view, aimedAt(100));
+    if (target_ && now - followedSince_ > kPatience) {
+        passedOver_[passedOverNext_++ % passedOver_.size()] = {target_, now + kPassedOverFor};
+        target_ = nullptr;
+    }
+    const game::TargetToShoot* target = Follow(level, *view, aimedAt(100), now);
     if (!target) {
         // Nothing to shoot: the barrel goes home and the finger lifts, ready for the next.
         if (!finger.down) return finger.Rest();
@@ -124,19 +132,40 @@ engine::FrameInput BotGunner::Step(const game::Level& level, double now, BotFing
     return finger.Rest();
 }
 
+// How much nearer on the screen a target seems than it is, to a player who has learned what
+// each kind is worth: a barrel brings its building down with everyone inside, a wall only
+// stops bullets.
+float BotGunner::Preference(const game::TargetToShoot& target) {
+    using Kind = game::GameConstants::ShootTargetTypes;
+    switch (target.shootTargetType) {
+        case Kind::barrel:
+            return 0.3f;
+        case Kind::building:
+            return 8;
+        default:
+            return 1;
+    }
+}
+
+bool BotGunner::PassedOver(const game::TargetToShoot* target, double now) const {
+    return std::any_of(passedOver_.begin(), passedOver_.end(), [&](const PassedOverTarget& p) {
+        return p.target == target && now < p.until;
+    });
+}
+
 const game::TargetToShoot* BotGunner::Follow(const game::Level& level,
                                              const engine::CanvasProjection& view,
-                                             engine::Vec2 aimed) {
+                                             engine::Vec2 aimed, double now) {
     const game::TargetToShoot* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const auto& handle : level.TargetsToShoot) {
         const game::TargetToShoot* candidate = handle.Get();
-        if (!candidate || !candidate->isVisible) continue;
+        if (!candidate || !candidate->isVisible || PassedOver(candidate, now)) continue;
         const engine::Vec3 seen = view.WorldToCanvasPoint(candidate->node().Position());
         if (!OnScreen(seen)) continue;
         // The one being followed is kept for as long as it can be seen.
         if (candidate == target_) return target_;
-        const float gap = glm::distance(Flat(seen), aimed);
+        const float gap = glm::distance(Flat(seen), aimed) * Preference(*candidate);
         if (gap < best) {
             best = gap;
             nearest = candidate;

@@ -2,7 +2,9 @@
 // The bot's eye and hand while a level is live. It looks at what a player sees: the targets
 // in view, its own aim icon, where the barrel points and how fast its shots fly; and it
 // drags the finger to lay the barrel ahead of the target it follows, by the target's
-// motion over the shots' flight, as a player learns to lead a moving boat.
+// motion over the shots' flight, as a player learns to lead a moving boat. Like a player it
+// learns what targets are worth: barrels first, walls last, and one it cannot get at after
+// a while of trying is left for later.
 //
 // A drag turns the gun and moves the aim rectangle together, but not always by the same
 // amount on the screen: the rectangle drifts off the barrel over a long chase and whenever
@@ -10,6 +12,8 @@
 // so when the icon has drifted too far from the barrel the bot lays the barrel on the
 // rectangle's rest point and lifts the finger: the rectangle glides home, the gun stays,
 // and the two line up again.
+
+#include <array>
 
 #include "BotFinger.h"
 #include "engine/Math.h"
@@ -35,7 +39,10 @@ private:
     enum class Phase { Hunting, Lining, Lifted };
 
     const game::TargetToShoot* Follow(const game::Level& level,
-                                      const engine::CanvasProjection& view, engine::Vec2 aimed);
+                                      const engine::CanvasProjection& view, engine::Vec2 aimed,
+                                      double now);
+    bool PassedOver(const game::TargetToShoot* target, double now) const;
+    static float Preference(const game::TargetToShoot& target);
     void Track(const game::TargetToShoot& target, double now);
     engine::Vec3 Lead(engine::Vec3 from, float bulletSpeed) const;
     engine::Vec2 Wander(double now) const;
@@ -56,6 +63,14 @@ private:
     double seenTime_ = 0;
     double followedSince_ = 0;
     engine::Vec3 velocity_{0, 0, 0};
+
+    // Targets out of reach for now, until the game time given; the oldest make way.
+    struct PassedOverTarget {
+        const game::TargetToShoot* target = nullptr;
+        double until = 0;
+    };
+    std::array<PassedOverTarget, 8> passedOver_{};
+    size_t passedOverNext_ = 0;
 
     engine::Vec2 lastAimed_{0, 0};
     engine::Vec2 lastDrag_{0, 0};
