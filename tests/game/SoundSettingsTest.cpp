@@ -14,8 +14,12 @@
 #include "audio/SettingsScreen.h"
 #include "audio/SoundController.h"
 #include "audio/SoundPlayer.h"
+#include "effects/FXPool.h"
+#include "effects/FXPoolObject.h"
+#include "enemies/EnemyTransportCollision.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "support/GameFixture.h"
@@ -76,6 +80,19 @@ protected:
         for (const auto& request : audio().Requests())
             if (request.action == AudioAction::Play) plays.push_back(request);
         return plays;
+    }
+    // A pooled explosion with a sound of its own, switched off until a test sets it off.
+    game::FXPoolObject& Blast() {
+        engine::SceneObject& object = scene.CreateObject("Blast", &Object("Sounds"));
+        object.SetActive(false);
+        // Its source goes before it, as in the shipped templates: it must be live to play.
+        auto& source = object.AddComponent<engine::AudioSource>();
+        auto& effect = object.AddComponent<game::FXPoolObject>();
+        effect.pSystem = object.AddComponent<engine::ParticleSystem>();
+        effect.aSource = source;
+        effect.clips = {"explosion"};
+        effect.lifeTime = 1;
+        return effect;
     }
     game::AudioPool& pool() const { return *hub().AudioPool; }
     int BusyPooledSources() const {
@@ -223,13 +240,14 @@ TEST_F(SoundSettings, SoundOffMutesPlayersAndPooledSoundsButNotTheMusic) {
     auto& pooled = MakePlayer<game::PoolSoundPlayer>("Pooled", 1);
     own.PlaySound();
     pooled.PlaySound();
+    Blast().object().SetActive(true);
     const auto plays = Plays();
-    ASSERT_EQ(plays.size(), 3u) << "the music, then the two, played muted";
+    ASSERT_EQ(plays.size(), 4u) << "the music, then the three, played muted";
     EXPECT_FALSE(plays[0].mute);
     EXPECT_EQ(plays[0].clip, "music");
     EXPECT_GT(plays[0].volume, 0);
-    EXPECT_TRUE(plays[1].mute);
-    EXPECT_TRUE(plays[2].mute);
+    for (size_t i = 1; i < plays.size(); ++i)
+        EXPECT_TRUE(plays[i].mute) << plays[i].object;
 }
 
 TEST_F(SoundSettings, MusicOffSilencesOnlyTheMusic) {
@@ -319,6 +337,29 @@ TEST_F(SoundSettings, TheSettingsOpenFromTheMenuStopTimeAndTheirCloseResumesIt) 
     EXPECT_EQ(scene.time().TimeScale(), 0);
     Press("UI/Settings/Close");
     EXPECT_EQ(scene.time().TimeScale(), 1);
+}
+
+TEST_F(SoundSettings, TheShippedGameIsHeardFromItsEnginesToItsExplosions) {
+    LaunchShipped();
+    PlayUntilLive();
+    RunSeconds(8);  // the first transports come and their soldiers open fire
+    EXPECT_EQ(music().Clip(), "music_play");
+    EXPECT_GT(audio().PlayCount("engine") + audio().PlayCount("airplane"), 0u);
+    EXPECT_GT(audio().PlayCount("shot") + audio().PlayCount("rocket"), 0u);
+
+    std::vector<game::EnemyTransportCollision*> transports;
+    level().object().GetComponentsInChildren(transports);
+    ASSERT_FALSE(transports.empty());
+    game::GunData gun;
+    gun.EntityType = game::GameConstants::EntityTypes::player;
+    audio().ClearRequests();
+    transports.front()->OnBulletEnter(1, gun);
+    EXPECT_EQ(audio().PlayCount("hit"), 1u);
+
+    // An explosion of the effect pool, set off as its users do: by switching it on.
+    game::FXPoolObject& blast = hub().FXPool->GetFreeElement();
+    blast.object().SetActive(true);
+    EXPECT_EQ(audio().PlayCount("explosion") + audio().PlayCount("explosion_small"), 1u);
 }
 
 }  // namespace
