@@ -19,13 +19,17 @@ std::string InfoLog(GLuint object, bool isProgram) {
 // Floats are high precision everywhere, as desktop GL has them, so both dialects draw alike;
 // desktop GLSL accepts the statement and ignores it.
 std::string InDialect(const std::string& source) {
+    if (source.find("#version") != std::string::npos) {
+        throw std::runtime_error(
+            "a shader source has a #version line of its own; the context's dialect gives it");
+    }
     const char* version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
     return std::string(version) + "precision highp float;\n" + source;
 }
 
 GLuint Compile(GLenum stage, const std::string& source) {
-    GLuint shader = glCreateShader(stage);
     const std::string dialect = InDialect(source);
+    GLuint shader = glCreateShader(stage);
     const char* text = dialect.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);

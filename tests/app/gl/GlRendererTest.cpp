@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ShapeRenderer.h"
+#include "gl/GlObjects.h"
 #include "gl/GlRenderer.h"
 #include "gl/Screenshot.h"
 #include "window/Window.h"
@@ -158,6 +159,21 @@ TEST_P(GlRendererTest, WhatStandsAheadCoversTheMiddleOfTheScreenAndLeavesTheSky)
         EXPECT_FALSE(drawn.IsUniform());
         EXPECT_EQ(drawn.Pixel(cx, cy) != empty.Pixel(cx, cy), c.covers);
         EXPECT_EQ(drawn.Pixel(0, 0), empty.Pixel(0, 0));
+    }
+}
+
+// Shaders are written once for both dialects; one that names its own would break the other.
+TEST_P(GlRendererTest, AShaderWithAVersionLineOfItsOwnIsRefused) {
+    const std::string fragment = "out vec4 oColor;\nvoid main() { oColor = vec4(1.0); }\n";
+    const std::string vertex = "void main() { gl_Position = vec4(0.0); }\n";
+    EXPECT_NO_THROW(app::GlProgram(vertex, fragment));
+    try {
+        app::GlProgram("#version 330 core\n" + vertex, fragment);
+        ADD_FAILURE() << "a shader with its own #version line compiled";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "a shader source has a #version line of its own; the context's dialect "
+                     "gives it");
     }
 }
 
