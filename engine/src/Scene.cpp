@@ -455,15 +455,38 @@ void Scene::Destroy(SceneObject& object) {
     pendingDestroy_.push_back(object.id_);
 }
 
+void Scene::Destroy(Component& component) {
+    if (component.destroyPending_) return;
+    component.destroyPending_ = true;
+    pendingComponentDestroy_.push_back(component.id_);
+}
+
 void Scene::ProcessDestructions() {
     // Destroyed hooks may destroy more; those go in the same end of frame.
-    while (!pendingDestroy_.empty()) {
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        destroying_.swap(pendingComponentDestroy_);
+        for (HandleId id : destroying_) {
+            // One whose object went first went with it.
+            if (Component* component = FindComponent(id)) DestroyComponent(*component);
+        }
+        destroying_.clear();
         destroying_.swap(pendingDestroy_);
         for (HandleId id : destroying_) {
             if (SceneObject* object = FindObject(id)) DestroyTree(*object, true);
         }
         destroying_.clear();
     }
+}
+
+void Scene::DestroyComponent(Component& component) {
+    DisableComponent(component);
+    routines_.StopAll(component);
+    if (component.created_) Call(component, "OnDestroyed", [&] { component.OnDestroyed(); });
+    auto& owned = component.object_->components_;
+    auto found = std::find_if(owned.begin(), owned.end(),
+                              [&](const auto& entry) { return entry.get() == &component; });
+    components_->Erase(component.id_);
+    owned.erase(found);
 }
 
 void Scene::DestroyTree(SceneObject& object, bool runHooks) {

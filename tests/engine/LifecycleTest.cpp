@@ -217,6 +217,53 @@ TEST(Lifecycle, DestroyedTargetReadsEmptyOnceDestructionTookEffect) {
     EXPECT_EQ(Handle<SceneObject>(newcomer).Get(), &newcomer);
 }
 
+TEST(Lifecycle, ADestroyedComponentLeavesAloneAtTheEndOfTheFrame) {
+    Scene scene;
+    SceneObject& building = scene.CreateObject("building");
+    AddRecorder(building, "walls");
+    HookRecorder& target = AddRecorder(building, "target");
+    AddRecorder(building, "roof");
+    scene.Frame(kStepFrame);
+    Handle<HookRecorder> targetHandle(target);
+    Journal journal;
+
+    scene.Destroy(target);
+    scene.Destroy(target);  // twice is once
+    EXPECT_EQ(targetHandle.Get(), &target) << "still there until the end of the frame";
+    scene.Frame(kStepFrame);
+    EXPECT_THAT(std::vector<std::string>(journal.lines.end() - 2, journal.lines.end()),
+                ElementsAre("target:Disabled", "target:Destroyed"));
+    EXPECT_FALSE(targetHandle);
+    ASSERT_EQ(building.ComponentCount(), 2u);
+    EXPECT_EQ(static_cast<HookRecorder&>(building.ComponentAt(1)).label, "roof");
+
+    journal.lines.clear();
+    scene.Frame(kStepFrame);
+    EXPECT_THAT(journal.lines, ElementsAre("walls:PhysicsStep", "roof:PhysicsStep", "walls:Frame",
+                                           "roof:Frame", "walls:AfterFrame", "roof:AfterFrame"));
+}
+
+TEST(Lifecycle, AComponentOfAnInactiveOrDoomedObjectGoesOnce) {
+    Scene scene;
+    SceneObject& hidden = scene.CreateObject("hidden");
+    HookRecorder& sleeper = AddRecorder(hidden, "sleeper");
+    scene.Frame(kStepFrame);
+    hidden.SetActive(false);
+    SceneObject& doomed = scene.CreateObject("doomed");
+    HookRecorder& last = AddRecorder(doomed, "last");
+    Journal journal;
+
+    scene.Destroy(sleeper);
+    scene.Destroy(last);
+    scene.Destroy(doomed);
+    scene.Frame(kStepFrame);
+    EXPECT_THAT(journal.lines,
+                ElementsAre("last:Start", "last:PhysicsStep", "last:Frame", "last:AfterFrame",
+                            "sleeper:Destroyed", "last:Disabled", "last:Destroyed"));
+    EXPECT_EQ(hidden.ComponentCount(), 0u);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
 TEST(Lifecycle, HandlesFromAnEndedSceneReadEmpty) {
     Handle<SceneObject> handle;
     {

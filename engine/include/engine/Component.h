@@ -10,7 +10,7 @@
 //   OnFrame        every frame
 //   OnAfterFrame   every frame, after all frame hooks and routines
 //   OnDisabled     whenever it stops being enabled and active
-//   OnDestroyed    once, when its object is destroyed (if OnCreated ran)
+//   OnDestroyed    once, when it or its object is destroyed (if OnCreated ran)
 // plus OnTriggerContact, OnBecameVisible and OnBecameInvisible from physics and cameras, and
 // OnApplicationQuit when the application is about to close, before anything is torn down.
 // An exception escaping a hook is logged and the engine goes on.
@@ -98,6 +98,7 @@ private:
     bool live_ = false;
     bool created_ = false;
     bool started_ = false;
+    bool destroyPending_ = false;
     unsigned skippedHooks_ = 0;
     // Position in the scene's dispatch lists (start, physics step, frame, after frame).
     int dispatchSlots_[4] = {-1, -1, -1, -1};

@@ -58,6 +58,9 @@ public:
 
     // Marks an object and its descendants for destruction at the end of the frame.
     void Destroy(SceneObject& object);
+    // Marks one component for removal at the end of the frame; its object and the object's
+    // other components stay.
+    void Destroy(Component& component);
 
     // Runs one frame of `realSeconds` (clamped to Time::kMaxFrameDelta).
     void Frame(float realSeconds);
@@ -122,6 +125,7 @@ private:
     void Dispatch(Phase phase);
     void ProcessDestructions();
     void DestroyTree(SceneObject& object, bool runHooks);
+    void DestroyComponent(Component& component);
     int RootIndex(const SceneObject& object) const;
 
     template <class Hook>
@@ -142,6 +146,7 @@ private:
     size_t dispatchHoles_[kPhaseCount] = {};
     std::vector<HandleId> pendingDestroy_;
     std::vector<HandleId> destroying_;
+    std::vector<HandleId> pendingComponentDestroy_;
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     Time time_;
