@@ -12,8 +12,10 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "levels/IslandContentChecks.h"
 #include "levels/Level.h"
 #include "levels/LevelClassicRaid.h"
+#include "levels/LevelGroundRaid.h"
 #include "levels/LocationGenerator.h"
 #include "levels/LocationPiece.h"
 #include "player/Aim.h"
@@ -122,15 +124,15 @@ void CheckSoldGuns(const engine::Content& content, const ShopScreen& shop,
 }
 
 // A raid level arms the gun with its own minigun, which a weapon model must carry.
-void CheckRaidGun(const engine::Content& content, const LevelClassicRaid& level,
+void CheckRaidGun(const engine::Content& content, const Level& level, const GunData* minigun,
                   engine::ContentProblems& problems) {
     const CharacterGunMovement* control = level.CharacterGunMovement.Get();
-    const GunData* minigun = level.MinigunGunData.Get();
     if (!control || !minigun || Carries(*control, *minigun)) return;
     Report(content, level, "MinigunGunData",
-           "LevelClassicRaid on '" + level.object().Path() + "' arms the gun with GunData '" +
-               minigun->Name() + "', which no weapon model in characterGuns of '" +
-               control->object().Path() + "' carries",
+           std::string(level.Type().name) + " on '" + level.object().Path() +
+               "' arms the gun with GunData '" + minigun->Name() +
+               "', which no weapon model in characterGuns of '" + control->object().Path() +
+               "' carries",
            problems);
 }
 
@@ -210,7 +212,10 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
         if (!root) continue;
         if (const Level* level = root->GetComponent<Level>()) levels.push_back(level);
         if (const auto* raid = root->GetComponent<LevelClassicRaid>()) {
-            CheckRaidGun(content, *raid, problems);
+            CheckRaidGun(content, *raid, raid->MinigunGunData.Get(), problems);
+        }
+        if (const auto* raid = root->GetComponent<LevelGroundRaid>()) {
+            CheckRaidGun(content, *raid, raid->MinigunGunData.Get(), problems);
         }
         CheckTargets(content, *root, problems);
         CheckSeas(content, *root, problems);
@@ -219,6 +224,7 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
     CheckHub(content, problems);
     CheckEnemyContent(content, problems);
     CheckSoundContent(content, problems);
+    CheckIslandContent(content, problems);
     std::vector<ShopScreen*> shops;
     content.SceneTemplate().GetComponentsInChildren(shops, true);
     for (const ShopScreen* shop : shops) {

@@ -24,7 +24,9 @@
 #include "effects/RagdollPoolObject.h"
 #include "effects/SpawnedObjectHolder.h"
 #include "enemies/AirplaneEnemyTransport.h"
+#include "enemies/BarrelCollision.h"
 #include "enemies/BoatEnemyTransport.h"
+#include "enemies/BuildingCollision.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/EnemiesTransportSpawnController.h"
 #include "enemies/Enemy.h"
@@ -45,10 +47,14 @@
 #include "engine/ui/UiTypes.h"
 #include "levels/DecorHolder.h"
 #include "levels/DecorationElement.h"
+#include "levels/EnemyBuilding.h"
+#include "levels/IslandController.h"
 #include "levels/Level.h"
 #include "levels/LevelClassic.h"
 #include "levels/LevelClassicRaid.h"
 #include "levels/LevelController.h"
+#include "levels/LevelGround.h"
+#include "levels/LevelGroundRaid.h"
 #include "levels/LocationGenerator.h"
 #include "levels/LocationPiece.h"
 #include "levels/ObjectForwardMovement.h"
@@ -108,6 +114,10 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<Level>();
     types.AddComponent<LevelClassic>();
     types.AddComponent<LevelClassicRaid>();
+    types.AddComponent<LevelGround>();
+    types.AddComponent<LevelGroundRaid>();
+    types.AddComponent<IslandController>();
+    types.AddComponent<EnemyBuilding>();
     types.AddComponent<LocationGenerator>();
     types.AddComponent<LocationPiece>();
     types.AddComponent<DecorHolder>();
@@ -136,6 +146,8 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<EnemyMovement>();
     types.AddComponent<EnemyWeapon>();
     types.AddComponent<EnemyCollision>();
+    types.AddComponent<BuildingCollision>();
+    types.AddComponent<BarrelCollision>();
     types.AddComponent<CharacterCollision>();
     types.AddComponent<CharacterGunMovement>();
     types.AddComponent<CharacterInterfaceController>();

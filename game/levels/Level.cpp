@@ -110,6 +110,10 @@ void Level::OnTargetRemove(TargetToShoot&) {}
 
 void Level::StartKillCounter() {
     tempKilledEnemies = 0;
+    ShowKillCounter();
+}
+
+void Level::ShowKillCounter() {
     gameStateController().UIController->GameScreen->EnemiesCountText->object().SetActive(true);
     UpdateKillCounter();
 }

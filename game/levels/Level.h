@@ -62,6 +62,7 @@ class Level : public engine::Component {
 protected:
     // The sea levels' kill counter: from 0 once the level is live, shown on the game screen.
     void StartKillCounter();
+    void ShowKillCounter();
     // A boat or an airplane that goes counts; any target refreshes the counter.
     void CountSeaTarget(const TargetToShoot& _target);
     void UpdateKillCounter();

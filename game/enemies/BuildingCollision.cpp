@@ -1,0 +1,46 @@
+#include "enemies/BuildingCollision.h"
+
+#include "enemies/Enemy.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "levels/EnemyBuilding.h"
+#include "player/TargetToShoot.h"
+
+namespace game {
+
+void BuildingCollision::DeclareFields(engine::Fields& f) {
+    ObjectCollision::DeclareFields(f);
+    f("enemyBuilding", enemyBuilding).Required();
+    f("buildingMesh", buildingMesh).Required();
+    f("buildingRagdoll", buildingRagdoll).Required();
+    f("enemiesInTransport", enemiesInTransport).Required();
+}
+
+void BuildingCollision::OnBulletEnter(int, const GunData&) {
+    // Walls stop bullets without giving way: hit points are never touched.
+}
+
+void BuildingCollision::OnDead() {
+    ObjectCollision::OnDead();
+    buildingMesh->SetActive(false);
+    buildingRagdoll->SetActive(true);
+    // Only the target goes; its own destruction tells the level and leaves the registry.
+    if (TargetToShoot* target = enemyBuilding->TargetToShoot.Get()) scene().Destroy(*target);
+    SetEnemyRagdolls();
+}
+
+void BuildingCollision::SetEnemyRagdolls() {
+    // No soldier-killed event for these: their targets leave the registry with their objects,
+    // which is what an island level counts.
+    for (size_t i = 0; i < enemiesInTransport.size();) {
+        Enemy* soldier = enemiesInTransport[i].Get();
+        if (!soldier || soldier->object().IsDestroyPending()) {
+            enemiesInTransport.erase(enemiesInTransport.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        scene().Destroy(soldier->object());
+        ++i;
+    }
+}
+
+}  // namespace game
