@@ -15,6 +15,7 @@
 #include "core/SaveLoadContorller.h"
 #include "core/TimeController.h"
 #include "effects/AnimatorRandomize.h"
+#include "effects/BuildingRagdoll.h"
 #include "effects/ContractionAnimation.h"
 #include "effects/Destroyer.h"
 #include "effects/FXPool.h"
@@ -148,6 +149,7 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<EnemyCollision>();
     types.AddComponent<BuildingCollision>();
     types.AddComponent<BarrelCollision>();
+    types.AddComponent<BuildingRagdoll>();
     types.AddComponent<CharacterCollision>();
     types.AddComponent<CharacterGunMovement>();
     types.AddComponent<CharacterInterfaceController>();

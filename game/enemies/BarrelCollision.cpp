@@ -6,7 +6,8 @@ namespace game {
 
 void BarrelCollision::DeclareFields(engine::Fields& f) {
     ObjectCollision::DeclareFields(f);
-    f("TargetObjectCollision", TargetObjectCollision).Required();
+    // Each placed barrel names its own; the island levels' content check makes sure it does.
+    f("TargetObjectCollision", TargetObjectCollision);
 }
 
 void BarrelCollision::OnDead() {

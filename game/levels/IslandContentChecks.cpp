@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/BarrelCollision.h"
 #include "enemies/Enemy.h"
 #include "enemies/Path.h"
 #include "engine/SceneObject.h"
@@ -71,12 +72,28 @@ void CheckRoute(const engine::Content& content, const LevelGround& level,
            problems);
 }
 
+// A barrel's blast brings down its linked building: a barrel linked to nothing would blow up
+// in the middle of its death.
+void CheckBarrels(const engine::Content& content, const engine::SceneObject& levelRoot,
+                  engine::ContentProblems& problems) {
+    std::vector<BarrelCollision*> barrels;
+    levelRoot.GetComponentsInChildren(barrels, true);
+    for (const BarrelCollision* barrel : barrels) {
+        if (barrel->TargetObjectCollision) continue;
+        Report(content, *barrel, "TargetObjectCollision",
+               "BarrelCollision on '" + barrel->object().Path() +
+                   "' is linked to no building; set its TargetObjectCollision",
+               problems);
+    }
+}
+
 }  // namespace
 
 void CheckIslandContent(const engine::Content& content, engine::ContentProblems& problems) {
     for (const auto& [name, handle] : content.Templates()) {
         const engine::SceneObject* root = handle.Get();
         if (!root) continue;
+        if (root->GetComponent<Level>()) CheckBarrels(content, *root, problems);
         const LevelGround* level = root->GetComponent<LevelGround>();
         if (!level) continue;
         CheckRoute(content, *level, problems);

@@ -54,8 +54,10 @@ void LevelGround::OnTargetRemove(TargetToShoot& _target) {
         tempKilledEnemies = SaturatingAdd(tempKilledEnemies, 1);
     }
     UpdateKillCounter();
-    // Only while the level is played: soldiers torn down with it at the next load never win.
-    if (tempKilledEnemies >= WinKilledEnemiesCount && gameStateController().isGameStart) {
+    // Only while the level is played: soldiers torn down with it at the next load, or with
+    // the whole game when it closes mid-fight, never win it.
+    const GameStateController& hub = gameStateController();
+    if (tempKilledEnemies >= WinKilledEnemiesCount && hub.isGameStart && !hub.isGameEnd) {
         OnLevelWin();
     }
 }

@@ -1,0 +1,354 @@
+// The island levels: the goal counts the soldiers on the island when the level goes live, the
+// counter counts every soldier that goes, buildings fall only to their barrels and take the
+// soldiers inside with them, and soldiers behind a wall hold fire until it is gone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ArmedGame.h"
+#include "EnemiesGame.h"
+#include "enemies/BarrelCollision.h"
+#include "enemies/BuildingCollision.h"
+#include "enemies/Enemy.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/ui/Text.h"
+#include "levels/EnemyBuilding.h"
+#include "levels/LevelGround.h"
+#include "shooting/Bullet.h"
+#include "shooting/BulletPool.h"
+#include "shooting/CharacterGunShooting.h"
+
+using game::GameConstants;
+
+namespace {
+
+const game::GunData& PlayerGun() {
+    static game::GunData gun;
+    gun.EntityType = GameConstants::EntityTypes::player;
+    return gun;
+}
+
+std::string Soldier(const std::string& name, float x, float z) {
+    return R"({"instance": "TestSoldier", "name": ")" + name + R"(", "position": [)" +
+           std::to_string(x) + ", 1, " + std::to_string(z) + R"(], "overrides": {"": {
+             "components": {"Enemy": {"fields": {"isAutoInit": true}}}}}})";
+}
+
+std::string Marker(const std::string& name, const std::string& kind) {
+    return R"({"name": ")" + name + R"(", "position": [0, 1, 40], "components": [
+      {"type": "ShapeRenderer"}, {"type": "TargetToShoot", "fields": {"shootTargetType": ")" +
+           kind + R"("}}]})";
+}
+
+// An island with `soldiers` soldiers in the open twenty units ahead, one more sheltering
+// behind a house's wall, two inside the house, and two barrels linked to the house. A gun
+// target stands beside them. The boat's hull is what the soldiers' rays look for.
+std::string Island(int soldiers) {
+    std::string children, listed = R"("Island/Behind", "Island/InsideA", "Island/InsideB")";
+    for (int i = 0; i < soldiers; ++i) {
+        const std::string name = "Open" + std::to_string(i);
+        children += Soldier(name, 3.0f * static_cast<float>(i) - 20, 20) + ", ";
+        listed += R"(, "Island/)" + name + "\"";
+    }
+    return R"({"name": "Target", "position": [0, 1, 0]},
+    {"name": "Hull", "position": [0, 1, 0], "components": [
+      {"type": "BoxCollider", "fields": {"size": [4, 4, 4]}},
+      {"type": "ObjectCollision", "fields": {"EntityType": "player"}}]},
+    {"name": "Mover", "components": [{"type": "ObjectPathMovement", "fields": {
+      "ObjectTR": "Boat", "MeshTR": "Boat", "moveSpeed": 0.05}}]},
+    {"name": "Route", "components": [{"type": "Path", "fields": {
+      "ListWaypoints": ["Route/W0", "Route/W1"]}}], "children": [
+      {"name": "W0", "components": [{"type": "Waypoint"}]},
+      {"name": "W1", "position": [0, 0, 15], "components": [{"type": "Waypoint"}]}]},
+    {"name": "Wake"},
+    {"name": "Island", "components": [{"type": "IslandController", "fields": {
+      "EnemyBuildings": ["Island/House"], "Enemies": [)" +
+           listed + R"(]}}],
+     "children": [)" +
+           children + Soldier("Behind", 0, 32) + ", " + Soldier("InsideA", -1, 28) + ", " +
+           Soldier("InsideB", 1, 28) + R"(,
+      {"name": "House", "components": [{"type": "EnemyBuilding", "fields": {
+        "TargetToShoot": "Island/House/Mesh"}}],
+       "children": [
+        {"name": "Mesh", "position": [0, 1, 25], "components": [
+          {"type": "ShapeRenderer"},
+          {"type": "TargetToShoot", "fields": {"shootTargetType": "building"}},
+          {"type": "BoxCollider", "fields": {"size": [8, 6, 1]}},
+          {"type": "BuildingCollision", "fields": {"health": 1,
+            "enemyBuilding": "Island/House", "buildingMesh": "Island/House/Mesh",
+            "buildingRagdoll": "Island/House/Ruins",
+            "enemiesInTransport": ["Island/InsideA", "Island/InsideB"]}}]},
+        {"name": "Ruins", "active": false, "components": [{"type": "BuildingRagdoll"}]}]},
+      {"name": "Barrel", "position": [5, 1, 22], "components": [
+        {"type": "ShapeRenderer"},
+        {"type": "TargetToShoot", "fields": {"shootTargetType": "barrel"}},
+        {"type": "BarrelCollision", "fields": {"health": 5,
+          "TargetObjectCollision": "Island/House/Mesh"}}]},
+      {"name": "SecondBarrel", "position": [-5, 1, 22], "components": [
+        {"type": "ShapeRenderer"},
+        {"type": "TargetToShoot", "fields": {"shootTargetType": "barrel"}},
+        {"type": "BarrelCollision", "fields": {"health": 1,
+          "TargetObjectCollision": "Island/House/Mesh"}}]},
+      )" + Marker("Gun", "gun") +
+           "]}";
+}
+
+class IslandLevels : public armed_game::ArmedGame {
+protected:
+    int goal = 0;
+    int openSoldiers = 9;  // with the three at the house: twelve
+
+    void LaunchIsland(GameConstants::LevelTypes type = GameConstants::LevelTypes::ground) {
+        armed_game::ArmedSpec armed;
+        armed.type = type;
+        armed.moreChildren = Island(openSoldiers);
+        spec = armed_game::ArmedGameSpec(armed, R"("ContractionTime": 2)");
+        spec.classicLevelReward = 100;
+        spec.enemyKillReward = 10;
+        spec.assets.push_back(enemies_game::kRifle);
+        small_game::LevelSpec& level = spec.levels[0];
+        level.killGoal = goal;
+        const bool raid = type == GameConstants::LevelTypes::groundRaid;
+        level.component = raid ? "LevelGroundRaid" : "LevelGround";
+        const std::string sea = R"(, "ClassicLevelLocationGenerator": "Sea")";
+        level.levelFields.replace(level.levelFields.find(sea), sea.size(), R"(,
+          "CharatcerObjectPathMovement": "Mover", "IslandController": "Island",
+          "CharacterPath": "Route", "characterWaterFX": "Wake", "CharacterTarget": "Target",
+          "EnemyShootDistance": 60, "EnemyHealth": 3)");
+        if (raid) level.levelFields += R"(, "MinigunGunData": "Minigun")";
+        engine::ContentSource source = small_game::SmallGameContent(spec);
+        source.Add("templates/TestSoldier.json", enemies_game::kSoldier);
+        engine::LoadedContent loaded = game::LoadGameContent(source, scene);
+        if (!loaded.content) throw std::runtime_error(loaded.problems.Text());
+        content = std::move(loaded);
+        content.content->InstantiateScene(scene);
+    }
+
+    game::LevelGround& ground() const { return static_cast<game::LevelGround&>(level()); }
+    engine::SceneObject& InLevel(const std::string& path) const {
+        return Object("Hub/Armed/" + path);
+    }
+    void Remove(const std::string& path) {
+        scene.Destroy(InLevel(path));
+        scene.Frame(armed_game::kStep);
+    }
+    void RemoveOpenSoldiers(int count) {
+        for (int i = 0; i < count; ++i)
+            Remove("Island/Open" + std::to_string(i));
+    }
+    std::string Counter() const { return TextOf("UI/Game/Counter"); }
+    void MarkCounterStale() {
+        Object("UI/Game/Counter").GetComponent<engine::Text>()->SetText("stale");
+    }
+    game::BuildingCollision& house() const {
+        return *InLevel("Island/House/Mesh").GetComponent<game::BuildingCollision>();
+    }
+    void Shoot(const std::string& path, int damage) {
+        InLevel(path).GetComponent<game::ObjectCollision>()->OnBulletEnter(damage, PlayerGun());
+    }
+    // Shots in flight or spent: the bullets the pool has handed out.
+    int BulletsOut() const {
+        int out = 0;
+        for (const auto& bullet : hub().BulletPool->Pool)
+            if (bullet && bullet->object().ActiveSelf()) ++out;
+        return out;
+    }
+    std::string FiredGun() const {
+        const auto* shooting = gunControl().CurrentGun();
+        return shooting ? shooting->GunData->Name() : "none";
+    }
+};
+
+struct GoalCase {
+    int templateGoal;
+    int shownGoal;
+};
+
+class IslandGoals : public IslandLevels, public ::testing::WithParamInterface<GoalCase> {};
+
+TEST_P(IslandGoals, EverySoldierOnTheIslandJoinsTheGoalAndTheLastToGoWins) {
+    goal = GetParam().templateGoal;
+    LaunchIsland();
+    PlayUntilLive();
+    const int shown = GetParam().shownGoal;
+    EXPECT_EQ(level().WinKilledEnemiesCount, shown);
+    EXPECT_EQ(Counter(), "0 / " + std::to_string(shown));
+    // Twelve soldiers stand on the island; a goal above that is won by nothing here.
+    RemoveOpenSoldiers(openSoldiers);
+    Remove("Island/Behind");
+    Remove("Island/InsideA");
+    EXPECT_EQ(Counter(), "11 / " + std::to_string(shown));
+    EXPECT_FALSE(hub().isGameEnd);
+    Remove("Island/InsideB");
+    EXPECT_EQ(hub().isGameEnd, shown == 12) << "the twelfth soldier wins a goal of twelve";
+    EXPECT_EQ(level().tempKilledEnemies, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(TemplateGoals, IslandGoals,
+                         ::testing::Values(GoalCase{0, 12}, GoalCase{3, 15}), [](const auto& info) {
+                             return "Goal" + std::to_string(info.param.templateGoal);
+                         });
+
+TEST_F(IslandLevels, TheWinPaysForEverySoldier) {
+    LaunchIsland();
+    PlayUntilLive();
+    const int coins = save().CoinsCount;
+    RemoveOpenSoldiers(openSoldiers);
+    Remove("Island/Behind");
+    Remove("Island/InsideA");
+    Remove("Island/InsideB");
+    EXPECT_TRUE(Shown("UI/Win"));
+    EXPECT_EQ(save().KillsCount, 12);
+    EXPECT_EQ(save().CoinsCount, coins + 100 + 12 * 10);
+}
+
+TEST_F(IslandLevels, BuildingsGunsAndBarrelsRefreshTheCounterWithoutRaisingIt) {
+    LaunchIsland();
+    PlayUntilLive();
+    Remove("Island/Open0");
+    for (const char* path : {"Island/House/Mesh", "Island/Gun", "Island/Barrel"}) {
+        MarkCounterStale();
+        Remove(path);
+        EXPECT_EQ(Counter(), "1 / 12") << path;
+    }
+}
+
+TEST_F(IslandLevels, SoldiersWhoCameAfterTheLevelWentLiveAreCountedButNeverJoinedTheGoal) {
+    LaunchIsland();
+    PlayUntilLive();
+    const engine::SceneObject& soldier = *content.content->FindTemplate("TestSoldier");
+    engine::SceneObject& late = scene.Instantiate(soldier, &InLevel("Island"));
+    late.GetComponent<game::Enemy>()->InitEnemy(nullptr);
+    scene.Frame(armed_game::kStep);
+    scene.Destroy(late);
+    scene.Frame(armed_game::kStep);
+    EXPECT_EQ(Counter(), "1 / 12");
+}
+
+TEST_F(IslandLevels, SoldiersGoneBeforeTheLevelWentLiveAreNeitherCountedNorInTheGoal) {
+    LaunchIsland();
+    Remove("Island/Open0");
+    PlayUntilLive();
+    EXPECT_EQ(Counter(), "0 / 11");
+}
+
+TEST_F(IslandLevels, TheBoatSetsOffAlongItsRouteAtTheStartAndItsWakeShowsOnceLive) {
+    LaunchIsland();
+    EXPECT_FALSE(Shown("Hub/Armed/Wake"));
+    RunSeconds(1);
+    EXPECT_EQ(InLevel("Boat").node().Position().z, 0) << "the boat waits behind the menu";
+    Press("UI/Menu/StartButton");
+    RunSeconds(0.5f);
+    EXPECT_GT(InLevel("Boat").node().Position().z, 0);
+    EXPECT_FALSE(Shown("Hub/Armed/Wake"));
+    RunSeconds(hub().MainCameraBrain->DefaultBlendTime());
+    EXPECT_TRUE(Shown("Hub/Armed/Wake"));
+}
+
+TEST_F(IslandLevels, TheIslandLevelArmsTheShopsWeaponOnceLive) {
+    LaunchIsland();
+    EXPECT_EQ(FiredGun(), "none");
+    PlayUntilLive();
+    EXPECT_EQ(FiredGun(), "Rifle");
+}
+
+TEST_F(IslandLevels, TheRaidIslandFiresTheMinigunFromLoadToTheEnd) {
+    LaunchIsland(GameConstants::LevelTypes::groundRaid);
+    EXPECT_EQ(FiredGun(), "Minigun") << "armed at load, behind the menu";
+    PlayUntilLive();
+    EXPECT_EQ(FiredGun(), "Minigun") << "not re-armed with the shop's rifle";
+    EXPECT_EQ(Counter(), "0 / 12");
+    const int before = BulletsOut();
+    for (int i = 0; i < 20; ++i)
+        Hold();
+    EXPECT_GT(BulletsOut(), before) << "the minigun fires while the finger is down";
+}
+
+TEST_F(IslandLevels, ABarrelShotToDeathBringsItsBuildingDownOnceWithTheSoldiersInside) {
+    LaunchIsland();
+    PlayUntilLive();
+    Shoot("Island/Barrel", 2);
+    Shoot("Island/Barrel", 2);
+    EXPECT_TRUE(Shown("Hub/Armed/Island/House/Mesh")) << "the barrel holds at 1 hit point";
+    Shoot("Island/Barrel", 2);
+    EXPECT_TRUE(house().IsDead());
+    EXPECT_FALSE(Shown("Hub/Armed/Island/House/Mesh"));
+    EXPECT_TRUE(Shown("Hub/Armed/Island/House/Ruins"));
+    scene.Frame(armed_game::kStep);
+    EXPECT_EQ(scene.Find("Main/Hub/Armed/Island/Barrel"), nullptr);
+    EXPECT_EQ(scene.Find("Main/Hub/Armed/Island/InsideA"), nullptr);
+    EXPECT_EQ(scene.Find("Main/Hub/Armed/Island/InsideB"), nullptr);
+    EXPECT_FALSE(InLevel("Island/House").GetComponent<game::EnemyBuilding>()->TargetToShoot)
+        << "the building's target went, alone";
+    EXPECT_NE(InLevel("Island/House/Mesh").GetComponent<game::BuildingCollision>(), nullptr);
+    EXPECT_EQ(Counter(), "2 / 12") << "the two inside were counted";
+    RunSeconds(2.1f);
+    EXPECT_FALSE(Shown("Hub/Armed/Island/House/Ruins")) << "the ruins go after their time";
+}
+
+TEST_F(IslandLevels, BulletsOnlyKnockOnABuilding) {
+    LaunchIsland();
+    PlayUntilLive();
+    Shoot("Island/House/Mesh", 1000);
+    EXPECT_FALSE(house().IsDead());
+    EXPECT_EQ(house().health, 1);
+    EXPECT_TRUE(Shown("Hub/Armed/Island/House/Mesh"));
+}
+
+TEST_F(IslandLevels, ASecondBarrelBringsTheWreckBackAndOnlyDropsTheSoldiersAlreadyGone) {
+    LaunchIsland();
+    PlayUntilLive();
+    Shoot("Island/Barrel", 5);
+    RunSeconds(2.1f);
+    ASSERT_FALSE(Shown("Hub/Armed/Island/House/Ruins"));
+    Shoot("Island/SecondBarrel", 1);
+    EXPECT_TRUE(Shown("Hub/Armed/Island/House/Ruins"));
+    EXPECT_TRUE(house().enemiesInTransport.empty());
+    scene.Frame(armed_game::kStep);
+    EXPECT_EQ(Counter(), "2 / 12");
+}
+
+TEST_F(IslandLevels, ASoldierBehindAStandingWallHoldsFireUntilItFalls) {
+    LaunchIsland();
+    PlayUntilLive();
+    // Everyone else is gone, so every shot out is the sheltering soldier's.
+    RemoveOpenSoldiers(openSoldiers);
+    Remove("Island/InsideA");
+    Remove("Island/InsideB");
+    RunSeconds(5.1f, armed_game::kStep);  // their shots come back to the pool
+    ASSERT_EQ(BulletsOut(), 0);
+    RunSeconds(3, armed_game::kStep);
+    EXPECT_EQ(BulletsOut(), 0) << "the wall stands between him and the boat";
+    Shoot("Island/Barrel", 5);
+    RunSeconds(3, armed_game::kStep);
+    EXPECT_GT(BulletsOut(), 0) << "with the wall gone he has a clear line";
+}
+
+TEST_F(IslandLevels, SoldiersInTheOpenFireOnceTheLevelIsLive) {
+    openSoldiers = 1;
+    LaunchIsland();
+    PlayUntilLive();
+    Remove("Island/Behind");
+    Remove("Island/InsideA");
+    Remove("Island/InsideB");
+    const int before = BulletsOut();
+    RunSeconds(3, armed_game::kStep);
+    EXPECT_GT(BulletsOut(), before);
+}
+
+TEST_F(IslandLevels, SoldiersTornDownWhenTheGameClosesNeverWinIt) {
+    openSoldiers = 0;
+    LaunchIsland();
+    PlayUntilLive();
+    Remove("Island/Behind");
+    Remove("Island/InsideA");
+    scene.NotifyQuit();
+    Remove("Island/InsideB");
+    EXPECT_FALSE(Shown("UI/Win"));
+    EXPECT_EQ(save().KillsCount, 0);
+}
+
+}  // namespace
