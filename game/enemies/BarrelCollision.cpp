@@ -13,6 +13,7 @@ void BarrelCollision::DeclareFields(engine::Fields& f) {
 void BarrelCollision::OnDead() {
     isDead = true;
     TargetObjectCollision->OnDead();
+    SetFX();
     scene().Destroy(object());
 }
 

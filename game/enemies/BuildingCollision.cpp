@@ -1,6 +1,11 @@
 #include "enemies/BuildingCollision.h"
 
+#include "core/GameStateController.h"
+#include "effects/RagdollPool.h"
+#include "effects/RagdollPoolObject.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyCollision.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "levels/EnemyBuilding.h"
@@ -27,6 +32,7 @@ void BuildingCollision::OnDead() {
     // Only the target goes; its own destruction tells the level and leaves the registry.
     if (TargetToShoot* target = enemyBuilding->TargetToShoot.Get()) scene().Destroy(*target);
     SetEnemyRagdolls();
+    SetFX();
 }
 
 void BuildingCollision::SetEnemyRagdolls() {
@@ -38,6 +44,10 @@ void BuildingCollision::SetEnemyRagdolls() {
             enemiesInTransport.erase(enemiesInTransport.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
+        const EnemyCollision& body = *soldier->EnemyCollision;
+        RagdollPoolObject& ragdoll = gameStateController().RagdollPool->GetFreeElement();
+        ragdoll.node().SetPosition(soldier->node().Position() + body.ragdollOffset);
+        if (ragdoll.ragdollType == RagdollType::Human) ragdoll.InitHumanRagdoll(body.modelPose);
         scene().Destroy(soldier->object());
         ++i;
     }

@@ -23,6 +23,10 @@ class ObjectCollision : public engine::Component {
     bool IsDead() const { return isDead; }
 
 protected:
+    // An explosion from the hub's effect pool, here. The pool's "No Free Elements" ends the
+    // caller's death steps where it stands.
+    void SetFX();
+
     bool isDead = false;
 };
 

@@ -3,13 +3,19 @@
 // soldiers' target beside it, and ahead an island with soldiers in the open, one sheltering
 // behind a house's wall, two inside the house, two barrels linked to the house and a gun.
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ArmedGame.h"
 #include "EnemiesGame.h"
 #include "core/GameContent.h"
+#include "effects/FXPool.h"
+#include "effects/FXPoolObject.h"
+#include "effects/RagdollPool.h"
+#include "effects/RagdollPoolObject.h"
 #include "enemies/BuildingCollision.h"
 #include "enemies/ObjectCollision.h"
 #include "engine/Scene.h"
@@ -162,6 +168,20 @@ protected:
         for (const auto& bullet : hub().BulletPool->Pool)
             if (bullet && bullet->object().ActiveSelf()) ++out;
         return out;
+    }
+    // Where the explosions and the ragdolls now showing are, in the pools' order.
+    std::vector<engine::Vec3> Explosions() const {
+        std::vector<engine::Vec3> at;
+        for (const auto& effect : hub().FXPool->Pool)
+            if (effect && effect->object().ActiveSelf()) at.push_back(effect->node().Position());
+        std::sort(at.begin(), at.end(), [](auto a, auto b) { return a.x < b.x; });
+        return at;
+    }
+    std::vector<engine::Vec3> Ragdolls() const {
+        std::vector<engine::Vec3> at;
+        for (const auto& ragdoll : hub().RagdollPool->Pool)
+            if (ragdoll && ragdoll->object().ActiveSelf()) at.push_back(ragdoll->node().Position());
+        return at;
     }
     std::string FiredGun() const {
         const auto* shooting = gunControl().CurrentGun();

@@ -129,8 +129,14 @@ TEST_F(IslandLevels, ABarrelShotToDeathBringsItsBuildingDownOnceWithTheSoldiersI
     Shoot("Island/Barrel", 2);
     Shoot("Island/Barrel", 2);
     EXPECT_TRUE(Shown("Hub/Armed/Island/House/Mesh")) << "the barrel holds at 1 hit point";
+    const engine::Vec3 inside = InLevel("Island/InsideA").node().Position();
     Shoot("Island/Barrel", 2);
     EXPECT_TRUE(house().IsDead());
+    EXPECT_EQ(Explosions(), (std::vector<engine::Vec3>{{0, 1, 25}, {5, 1, 22}}))
+        << "the building's blast, then the barrel's";
+    const std::vector<engine::Vec3> ragdolls = Ragdolls();
+    ASSERT_EQ(ragdolls.size(), 2u) << "one for each soldier inside";
+    EXPECT_EQ(ragdolls[0], inside);
     EXPECT_FALSE(Shown("Hub/Armed/Island/House/Mesh"));
     EXPECT_TRUE(Shown("Hub/Armed/Island/House/Ruins"));
     scene.Frame(armed_game::kStep);

@@ -51,11 +51,13 @@ protected:
     // One frame with the finger down, the gun's muzzle turned onto `point` and the aim's
     // rectangle over it on the screen, as a player's drag would put them.
     void FireAt(Vec3 point) {
-        engine::Node& swivel = InLevel("PlayerBoat/Model/Gun/Swivel").node();
         const game::CharacterGunShooting* gun = level().CharacterGunMovement->CurrentGun();
+        // Every weapon model sits on the swivel that the drag turns.
+        engine::Node& swivel = *gun->node().Parent();
         for (int pass = 0; pass < 3; ++pass) {  // the muzzle sits off the swivel's pivot
-            const Vec3 from = gun->BulletSpawnPos->Position();
-            swivel.SetRotation(engine::LookRotation(point - from));
+            const engine::Node& muzzle = *gun->BulletSpawnPos;
+            const engine::Quat wanted = engine::LookRotation(point - muzzle.Position());
+            swivel.SetRotation(wanted * glm::inverse(muzzle.Rotation()) * swivel.Rotation());
         }
         game::Aim& aim = *ground().Aim;
         if (const auto projection = aim.Projection()) {
