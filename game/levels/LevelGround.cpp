@@ -46,6 +46,7 @@ void LevelGround::PrepareIsland() {
         }
     }
     ShowKillCounter();
+    isIslandLive = true;
 }
 
 void LevelGround::OnTargetRemove(TargetToShoot& _target) {
@@ -54,10 +55,12 @@ void LevelGround::OnTargetRemove(TargetToShoot& _target) {
         tempKilledEnemies = SaturatingAdd(tempKilledEnemies, 1);
     }
     UpdateKillCounter();
-    // Only while the level is played: soldiers torn down with it at the next load, or with
-    // the whole game when it closes mid-fight, never win it.
+    // Only while the level is live and played: targets that go during the camera's glide, or
+    // are torn down with the level at the next load or with the game when it closes, never
+    // win it.
     const GameStateController& hub = gameStateController();
-    if (tempKilledEnemies >= WinKilledEnemiesCount && hub.isGameStart && !hub.isGameEnd) {
+    const bool playing = isIslandLive && hub.isGameStart && !hub.isGameEnd;
+    if (playing && tempKilledEnemies >= WinKilledEnemiesCount) {
         OnLevelWin();
     }
 }

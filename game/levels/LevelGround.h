@@ -32,6 +32,11 @@ protected:
     // What making the level live does besides the base step: the island, the wake, the goal
     // raised by every soldier on it, and the counter.
     void PrepareIsland();
+
+private:
+    // Set once the goal counts the island's soldiers: before that, during the camera's glide,
+    // the template's goal alone would let the first target to go win the level.
+    bool isIslandLive = false;
 };
 
 }  // namespace game

@@ -91,6 +91,27 @@ TEST_F(IslandLevels, SoldiersGoneBeforeTheLevelWentLiveAreNeitherCountedNorInThe
     EXPECT_EQ(Counter(), "0 / 11");
 }
 
+class IslandKinds : public IslandLevels,
+                    public ::testing::WithParamInterface<GameConstants::LevelTypes> {};
+
+TEST_P(IslandKinds, NothingThatGoesDuringTheCamerasGlideWinsTheLevel) {
+    LaunchIsland(GetParam());
+    Press("UI/Menu/StartButton");
+    Shoot("Island/Barrel", 5);  // and with it the house and the two inside
+    Remove("Island/Open0");
+    EXPECT_FALSE(hub().isGameEnd);
+    RunSeconds(hub().MainCameraBrain->DefaultBlendTime() + 0.1f);
+    EXPECT_EQ(Counter(), "0 / 9");
+    EXPECT_FALSE(hub().isGameEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroundAndRaid, IslandKinds,
+                         ::testing::Values(GameConstants::LevelTypes::ground,
+                                           GameConstants::LevelTypes::groundRaid),
+                         [](const auto& info) {
+                             return std::string(game::LevelTypeName(info.param));
+                         });
+
 TEST_F(IslandLevels, TheBoatSetsOffAlongItsRouteAtTheStartAndItsWakeShowsOnceLive) {
     LaunchIsland();
     EXPECT_FALSE(Shown("Hub/Armed/Wake"));
