@@ -6,13 +6,17 @@
 
 namespace game {
 
+class SoundPlayer;
+
 class BarrelCollision : public ObjectCollision {
     GUNWALE_COMPONENT(BarrelCollision)
 
     engine::Handle<ObjectCollision> TargetObjectCollision;
+    engine::Handle<game::SoundPlayer> SoundPlayer;  // a hit
 
     void DeclareFields(engine::Fields& f) override;
 
+    void OnBulletEnter(int _damage, const GunData& _gunData) override;
     void OnDead() override;
 };
 

@@ -1,5 +1,7 @@
 #include "enemies/BuildingCollision.h"
 
+#include "audio/PoolSoundPlayer.h"
+#include "audio/SoundPlayer.h"
 #include "core/GameStateController.h"
 #include "effects/RagdollPool.h"
 #include "effects/RagdollPoolObject.h"
@@ -19,13 +21,17 @@ void BuildingCollision::DeclareFields(engine::Fields& f) {
     f("buildingMesh", buildingMesh).Required();
     f("buildingRagdoll", buildingRagdoll).Required();
     f("enemiesInTransport", enemiesInTransport).Required();
+    f("SoundPlayer", SoundPlayer).Required();
+    f("PoolSoundPlayer", PoolSoundPlayer).Required();
 }
 
 void BuildingCollision::OnBulletEnter(int, const GunData&) {
     // Walls stop bullets without giving way: hit points are never touched.
+    PoolSoundPlayer->PlaySound();
 }
 
 void BuildingCollision::OnDead() {
+    SoundPlayer->PlaySound();
     ObjectCollision::OnDead();
     buildingMesh->SetActive(false);
     buildingRagdoll->SetActive(true);

@@ -11,6 +11,8 @@ namespace game {
 
 class Enemy;
 class EnemyBuilding;
+class PoolSoundPlayer;
+class SoundPlayer;
 
 class BuildingCollision : public ObjectCollision {
     GUNWALE_COMPONENT(BuildingCollision)
@@ -19,6 +21,8 @@ class BuildingCollision : public ObjectCollision {
     engine::Handle<engine::SceneObject> buildingMesh;       // deactivated at death
     engine::Handle<engine::SceneObject> buildingRagdoll;    // the wreck, shown at death
     std::vector<engine::Handle<Enemy>> enemiesInTransport;  // soldiers who die with it
+    engine::Handle<game::SoundPlayer> SoundPlayer;          // the fall
+    engine::Handle<game::PoolSoundPlayer> PoolSoundPlayer;  // a hit, pooled so hits overlap
 
     void DeclareFields(engine::Fields& f) override;
 

@@ -51,10 +51,9 @@ TEST_F(IslandContent, EachFaultIsNamedWhereItIs) {
          "}",
          "/fields/Enemies: IslandController on 'Armed/Island' lists the soldier "
          "'Armed/Island/Open0', who has no transport to start him and needs isAutoInit"},
-        {"a barrel linked to nothing", R"("TargetObjectCollision": "Island/House/Mesh"}}]},
-      {"name": "SecondBarrel")",
-         R"("TargetObjectCollision": null}}]},
-      {"name": "SecondBarrel")",
+        {"a barrel linked to nothing",
+         R"("TargetObjectCollision": "Island/House/Mesh", "SoundPlayer": "Island/Barrel")",
+         R"("TargetObjectCollision": null, "SoundPlayer": "Island/Barrel")",
          "/fields/TargetObjectCollision: BarrelCollision on 'Armed/Island/Barrel' is linked to "
          "no building; set its TargetObjectCollision"},
         {"a route of one waypoint", R"(["Route/W0", "Route/W1"])", R"(["Route/W0"])",

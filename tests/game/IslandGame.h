@@ -19,6 +19,7 @@
 #include "enemies/BuildingCollision.h"
 #include "enemies/ObjectCollision.h"
 #include "engine/Scene.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelGround.h"
 #include "shooting/Bullet.h"
@@ -84,18 +85,26 @@ inline std::string Island(int soldiers) {
           {"type": "BuildingCollision", "fields": {"health": 1,
             "enemyBuilding": "Island/House", "buildingMesh": "Island/House/Mesh",
             "buildingRagdoll": "Island/House/Ruins",
-            "enemiesInTransport": ["Island/InsideA", "Island/InsideB"]}}]},
+            "enemiesInTransport": ["Island/InsideA", "Island/InsideB"],
+            "SoundPlayer": "Island/House/Mesh", "PoolSoundPlayer": "Island/House/Mesh"}},
+          {"type": "AudioSource"},
+          {"type": "SoundPlayer", "fields": {"Source": "Island/House/Mesh", "Clips": ["collapse"]}},
+          {"type": "PoolSoundPlayer", "fields": {"Clips": ["hit"]}}]},
         {"name": "Ruins", "active": false, "components": [{"type": "BuildingRagdoll"}]}]},
       {"name": "Barrel", "position": [5, 1, 22], "components": [
         {"type": "ShapeRenderer"},
         {"type": "TargetToShoot", "fields": {"shootTargetType": "barrel"}},
         {"type": "BarrelCollision", "fields": {"health": 5,
-          "TargetObjectCollision": "Island/House/Mesh"}}]},
+          "TargetObjectCollision": "Island/House/Mesh", "SoundPlayer": "Island/Barrel"}},
+        {"type": "AudioSource"},
+        {"type": "SoundPlayer", "fields": {"Source": "Island/Barrel", "Clips": ["hit"]}}]},
       {"name": "SecondBarrel", "position": [-5, 1, 22], "components": [
         {"type": "ShapeRenderer"},
         {"type": "TargetToShoot", "fields": {"shootTargetType": "barrel"}},
         {"type": "BarrelCollision", "fields": {"health": 1,
-          "TargetObjectCollision": "Island/House/Mesh"}}]},
+          "TargetObjectCollision": "Island/House/Mesh", "SoundPlayer": "Island/SecondBarrel"}},
+        {"type": "AudioSource"},
+        {"type": "SoundPlayer", "fields": {"Source": "Island/SecondBarrel", "Clips": ["hit"]}}]},
       )" + Marker("Gun", "gun") +
            "]}";
 }
@@ -182,6 +191,9 @@ protected:
         for (const auto& ragdoll : hub().RagdollPool->Pool)
             if (ragdoll && ragdoll->object().ActiveSelf()) at.push_back(ragdoll->node().Position());
         return at;
+    }
+    const engine::RecordingAudio& Audio() const {
+        return *scene.GetSystem<engine::RecordingAudio>();
     }
     std::string FiredGun() const {
         const auto* shooting = gunControl().CurrentGun();

@@ -168,6 +168,8 @@ TEST_F(IslandLevels, ABarrelShotToDeathBringsItsBuildingDownOnceWithTheSoldiersI
         << "the building's target went, alone";
     EXPECT_NE(InLevel("Island/House/Mesh").GetComponent<game::BuildingCollision>(), nullptr);
     EXPECT_EQ(Counter(), "2 / 12") << "the two inside were counted";
+    EXPECT_EQ(Audio().PlayCount("hit"), 3u) << "each hit on the barrel";
+    EXPECT_EQ(Audio().PlayCount("collapse"), 1u);
     RunSeconds(2.1f);
     EXPECT_FALSE(Shown("Hub/Armed/Island/House/Ruins")) << "the ruins go after their time";
 }
@@ -176,6 +178,9 @@ TEST_F(IslandLevels, BulletsOnlyKnockOnABuilding) {
     LaunchIsland();
     PlayUntilLive();
     Shoot("Island/House/Mesh", 1000);
+    scene.Frame(armed_game::kStep);
+    EXPECT_EQ(Audio().PlayCount("hit"), 1u) << "the knock";
+    EXPECT_EQ(Audio().PlayCount("collapse"), 0u);
     EXPECT_FALSE(house().IsDead());
     EXPECT_EQ(house().health, 1);
     EXPECT_TRUE(Shown("Hub/Armed/Island/House/Mesh"));
