@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <exception>
+
+#include "engine/analytics/UploadUrl.h"
 
 namespace app {
 
@@ -49,7 +52,12 @@ std::string UsageText() {
            "                    next weapon when it has the coins, else upgrades its own\n"
            "  --autoplay-skill S\n"
            "                    how well the bot aims, from 0 to 1 (default 1; 0.5 plays\n"
-           "                    with a casual player's aim and reaction time)\n";
+           "                    with a casual player's aim and reaction time)\n"
+           "  --analytics-url URL\n"
+           "                    also post the reported events to the collector at URL\n"
+           "                    (http or https; by default they stay in the data folder)\n"
+           "  --analytics-dump  print the events reported from the data folder and exit\n"
+           "  --debug-panel     show the testers' panel (always shown in debug builds)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -162,6 +170,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             options.safeTop = top;
             options.safeBottom = bottom;
+        } else if (argument == "--analytics-url") {
+            const std::string* text = name("a collector's URL");
+            if (!text) return result;
+            try {
+                engine::CheckUploadUrl(*text);
+            } catch (const std::exception& error) {
+                result.error = std::string("--analytics-url: ") + error.what();
+                return result;
+            }
+            options.analyticsUrl = *text;
+        } else if (argument == "--analytics-dump") {
+            options.analyticsDump = true;
+        } else if (argument == "--debug-panel") {
+            options.debugPanel = true;
         } else if (argument == "--debug-overlay") {
             options.debugOverlay = true;
         } else if (argument == "--screenshot" || argument == "--record" || argument == "--replay" ||

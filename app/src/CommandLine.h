@@ -22,6 +22,17 @@ struct Options {
     bool autoplayShop = false;           // the bot spends its coins in the shop between levels
     std::optional<float> autoplaySkill;  // how well the bot aims, 0 to 1; none: 1
 
+    // Analytics: a collector to post the events to (empty: none, nothing leaves the
+    // machine), and printing what was reported instead of playing.
+    std::string analyticsUrl;
+    bool analyticsDump = false;
+    // The testers' panel: always there in a debug build, on request in a release one.
+#ifdef NDEBUG
+    bool debugPanel = false;
+#else
+    bool debugPanel = true;
+#endif
+
     // The window.
     int width = 720;  // portrait, as on a phone
     int height = 1280;

@@ -7,6 +7,9 @@
 #include "engine/EventLog.h"
 #include "engine/Haptics.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/analytics/AnalyticsService.h"
+#include "engine/analytics/SocialSdk.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderWorld.h"
@@ -30,6 +33,24 @@ void OpenPreferences(const Options& options, engine::Scene& scene) {
     }
 }
 
+// Reports are kept beside the saved progress; a folder that cannot keep them costs the
+// reports, not the game. The SDK's activations go the same way.
+void OpenAnalytics(const Options& options, engine::Scene& scene) {
+    engine::Analytics* analytics = nullptr;
+    try {
+        engine::AnalyticsSettings settings;
+        if (!options.analyticsUrl.empty())
+            settings.upload =
+                engine::UploaderSettings{engine::CheckUploadUrl(options.analyticsUrl)};
+        auto service = engine::AnalyticsService::Open(DataFolder(options), std::move(settings));
+        analytics = service.get();
+        scene.AddSystem(std::move(service));
+    } catch (const std::exception& error) {
+        engine::Log::Warning("analytics will not be kept: ", error.what());
+    }
+    scene.AddSystem(std::make_unique<engine::SocialSdk>(analytics));
+}
+
 // The replay or recording, the event log and the input they feed; on failure says why.
 bool OpenInput(const Options& options, engine::Scene& scene, std::unique_ptr<InputFeed>& input) {
     try {
@@ -46,6 +67,11 @@ bool OpenInput(const Options& options, engine::Scene& scene, std::unique_ptr<Inp
 }
 
 }  // namespace
+
+std::filesystem::path DataFolder(const Options& options) {
+    return options.dataDir.empty() ? engine::DefaultDataFolder()
+                                   : std::filesystem::path(options.dataDir);
+}
 
 ContentLocation FindContent(const Options& options) {
     ContentLocation found = FindContent(options.contentDir, InstalledContentSearch());
@@ -73,6 +99,8 @@ int GameSession::Open(const Options& options) {
         engine::RenderWorld::For(scene).SetSafeInsets(
             {float(options.safeTop), float(options.safeBottom)});
     }
+    OpenAnalytics(options, scene);
+    debugPanel_ = options.debugPanel;
     // The window replaces nothing here: haptics are recorded and logged on every platform
     // this game runs on so far.
     scene.AddSystem(std::make_unique<engine::RecordingHaptics>());
@@ -84,6 +112,7 @@ int GameSession::Open(const Options& options) {
 
 void GameSession::Start() {
     loaded.content->InstantiateScene(scene);
+    if (engine::SceneObject* panel = scene.Find("Main/UI/Cheats")) panel->SetActive(debugPanel_);
 }
 
 void GameSession::Frame(float seconds, engine::InputSource* live) {

@@ -30,7 +30,8 @@ public:
     // content; on failure prints why and returns the exit status, else 0. Nothing in the
     // scene runs yet.
     int Open(const Options& options);
-    // Brings the scene to life: the hub loads the game and shows the menu.
+    // Brings the scene to life: the hub loads the game and shows the menu, and the testers'
+    // panel when asked for.
     void Start();
     // One frame: its input from the replay, else from `live` (nullptr: none), recorded if
     // asked, then the scene's frame.
@@ -47,11 +48,17 @@ public:
     std::filesystem::path contentFolder;  // where the content was found, once open
     engine::LoadedContent loaded;
     std::unique_ptr<InputFeed> input;
+
+private:
+    bool debugPanel_ = false;
 };
 
 // The content the options point to (see ContentLocation.h); when there is none, the folder is
 // empty and the reason has been printed.
 ContentLocation FindContent(const Options& options);
+// --data-dir, else the player's data folder (which throws std::runtime_error when the
+// environment names none).
+std::filesystem::path DataFolder(const Options& options);
 
 // Reads and checks the content in `folder` into `scene`; prints every problem on failure.
 bool LoadCheckedContent(const std::string& folder, engine::Scene& scene,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "AnalyticsDump.h"
 #include "Autoplay.h"
 #include "CommandLine.h"
 #include "GameSession.h"
@@ -25,6 +26,15 @@ int CheckContent(const Options& options) {
     std::printf("content at %s is good: %zu templates, %zu assets\n", folder.c_str(),
                 loaded.content->Templates().size(), loaded.content->AssetCount());
     return 0;
+}
+
+int DumpReported(const Options& options) {
+    try {
+        return DumpAnalytics(DataFolder(options));
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "gunwale: %s\n", error.what());
+        return 1;
+    }
 }
 
 // A bot that has not finished its levels in this much game time per level is stuck.
@@ -81,6 +91,7 @@ int Run(const std::vector<std::string>& arguments) {
         return 0;
     }
     if (options.checkContent) return CheckContent(options);
+    if (options.analyticsDump) return DumpReported(options);
     StopSignals signals;
     if (!options.headless) return RunWindowed(options);
     return RunHeadless(options);

@@ -1,5 +1,6 @@
 #include "core/GameStateController.h"
 
+#include "analytics/AM_Analytics.h"
 #include "audio/AudioPool.h"
 #include "audio/SoundController.h"
 #include "core/SaveLoadContorller.h"
@@ -18,6 +19,7 @@
 #include "shooting/BulletPool.h"
 #include "shooting/ShellPool.h"
 #include "ui/GameScreen.h"
+#include "ui/TutorialController.h"
 #include "ui/UIController.h"
 
 namespace game {
@@ -28,6 +30,7 @@ void GameStateController::DeclareFields(engine::Fields& f) {
     f("MainCamera", MainCamera);
     f("MainCameraBrain", MainCameraBrain).Required();
     f("SaveLoadContorller", SaveLoadContorller).Required();
+    f("TutorialController", TutorialController).Required();
     f("LevelController", LevelController).Required();
     f("TimeController", TimeController).Required();
     f("UIController", UIController).Required();
@@ -68,6 +71,7 @@ void GameStateController::LoadGame() {
     SoundController->InitSoundController();
     LevelController->OnLevelLoad();
     UIController->InitUI();
+    TutorialController->InitTutorials();
     isGameEnd = false;
     isGameStart = false;
 }
@@ -119,6 +123,7 @@ void GameStateController::StartGame() {
     LevelController->OnLevelStart();
     UIController->OnGameStart();
     StartRoutine(CameraReadyDelay());
+    if (AM_Analytics* analytics = AM_Analytics::Instance.Get()) analytics->GameStartLevelReport();
     isGameStart = true;
 }
 
@@ -148,6 +153,8 @@ void GameStateController::GameWin() {
     LevelController->StopAllRoutines();
     // The saved index has already moved on: it is the 1-based number of the level won.
     RecordEvent(LevelFinishEvent("win", SaveLoadContorller->CurrentLevel));
+    if (AM_Analytics* analytics = AM_Analytics::Instance.Get())
+        analytics->GameCompleteLevelReport("win");
     engine::Log::Info("Win");
 }
 
@@ -160,6 +167,8 @@ void GameStateController::GameLose() {
     LevelController->StopAllRoutines();
     // The saved index has not moved: the level played is one further, counted from 1.
     RecordEvent(LevelFinishEvent("lose", SaveLoadContorller->CurrentLevel + 1));
+    if (AM_Analytics* analytics = AM_Analytics::Instance.Get())
+        analytics->GameCompleteLevelReport("lose");
     engine::Log::Info("Lose");
 }
 

@@ -28,6 +28,7 @@ class ShellPool;
 class SoundController;
 class SpawnedObjectHolder;
 class TimeController;
+class TutorialController;
 class UIController;
 
 class GameStateController : public engine::Component {
@@ -41,6 +42,7 @@ class GameStateController : public engine::Component {
     engine::Handle<engine::Camera> MainCamera;
     engine::Handle<engine::CameraBrain> MainCameraBrain;
     engine::Handle<game::SaveLoadContorller> SaveLoadContorller;
+    engine::Handle<game::TutorialController> TutorialController;
     engine::Handle<game::LevelController> LevelController;
     engine::Handle<game::TimeController> TimeController;
     engine::Handle<game::UIController> UIController;

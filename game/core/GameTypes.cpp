@@ -1,5 +1,7 @@
 #include "core/GameTypes.h"
 
+#include "analytics/AM_Analytics.h"
+#include "analytics/MyFB.h"
 #include "audio/AudioPool.h"
 #include "audio/AudioPoolObject.h"
 #include "audio/CustomSettingsSlider.h"
@@ -8,6 +10,7 @@
 #include "audio/SettingsScreen.h"
 #include "audio/SoundController.h"
 #include "audio/SoundPlayer.h"
+#include "core/Cheats.h"
 #include "core/GameConfig.h"
 #include "core/GameContentChecks.h"
 #include "core/GameStateController.h"
@@ -84,6 +87,8 @@
 #include "ui/ShopScreen.h"
 #include "ui/ShopWeapon.h"
 #include "ui/TextSizeOption.h"
+#include "ui/TutorialController.h"
+#include "ui/TutorialScreen.h"
 #include "ui/UIController.h"
 #include "ui/WeaponPreviewPanel.h"
 #include "ui/WinScreen.h"
@@ -109,6 +114,9 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<PoolSoundPlayer>();
     types.AddComponent<AudioPool>();
     types.AddComponent<AudioPoolObject>();
+    types.AddComponent<Cheats>();
+    types.AddComponent<AM_Analytics>();
+    types.AddComponent<MyFB>();
     types.AddComponent<SaveLoadContorller>();
     types.AddComponent<LevelController>();
     types.AddComponent<TimeController>();
@@ -126,6 +134,8 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<ObjectForwardMovement>();
     types.AddComponent<UIController>();
     types.AddComponent<TextSizeOption>();
+    types.AddComponent<TutorialController>();
+    types.AddComponent<TutorialScreen>();
     types.AddComponent<MenuScreen>();
     types.AddComponent<GameScreen>();
     types.AddComponent<WinScreen>();

@@ -248,6 +248,9 @@ SaveLoadContorller::SaveGroup::~SaveGroup() {
 
 void SaveLoadContorller::DeleteAllSaves() {
     Store().DeleteAll();
+    // A refused save from before is wiped with the rest; the next load must not write it back.
+    unsaved_ = false;
+    refusalLogged_ = false;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "analytics/AM_Analytics.h"
 #include "audio/SoundPlayer.h"
 #include "core/GameStateController.h"
 #include "core/SaturatingMath.h"
@@ -170,6 +171,7 @@ void ShopScreen::OnBuyButton() {
     hub.UpdateUI();
     save.SaveAll();
     RecordSpending(weapon, weapon.buyPrice);
+    ReportWeapon(weapon, "Buy");
 }
 
 void ShopScreen::OnUpgradeButton() {
@@ -191,6 +193,13 @@ void ShopScreen::OnUpgradeButton() {
     hub.UpdateUI();
     save.SaveAll();
     RecordSpending(weapon, price);
+    ReportWeapon(weapon, "Upgrade");
+}
+
+void ShopScreen::ReportWeapon(const ShopWeapon& weapon, const char* action) {
+    if (AM_Analytics* analytics = AM_Analytics::Instance.Get())
+        analytics->WeaponUpdate(weapon.weaponName, action,
+                                std::to_string(weapon.GetLastOpenLevelNumber()));
 }
 
 // Told to the event log, so the coins saved can be checked against what was won and spent.

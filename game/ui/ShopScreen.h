@@ -81,6 +81,8 @@ private:
     ShopWeapon& Weapon(int index) const;
     // The price of the weapon's next level; saturates instead of overflowing.
     static int UpgradeCost(const ShopWeapon& weapon);
+    // "Buy" or "Upgrade", with the weapon's last open level after it.
+    void ReportWeapon(const ShopWeapon& weapon, const char* action);
 
     engine::Handle<game::WeaponPreviewPanel> weaponPreviewPanel;
     ShopWeaponLevelRef currentWeaponLevel;

@@ -11,6 +11,7 @@
 #include "ui/LoseScreen.h"
 #include "ui/MenuScreen.h"
 #include "ui/ShopScreen.h"
+#include "ui/TutorialScreen.h"
 #include "ui/WinScreen.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void UIController::DeclareFields(engine::Fields& f) {
     f("WinScreen", WinScreen).Required();
     f("WinSoundPlayer", WinSoundPlayer);
     f("LoseSoundPlayer", LoseSoundPlayer);
+    f("TutorialScreen", TutorialScreen).Required();
 }
 
 void UIController::DeclareOperations(engine::Operations& ops) {
@@ -105,6 +107,7 @@ void UIController::DisableAllScreens() {
     GameScreen->object().SetActive(false);
     LoseScreen->object().SetActive(false);
     WinScreen->object().SetActive(false);
+    TutorialScreen->object().SetActive(false);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ class SoundPlayer;
 class LoseScreen;
 class MenuScreen;
 class ShopScreen;
+class TutorialScreen;
 class WinScreen;
 
 class UIController : public engine::Component {
@@ -33,6 +34,7 @@ class UIController : public engine::Component {
     // The stingers of a win and a loss; may be absent.
     engine::Handle<game::SoundPlayer> WinSoundPlayer;
     engine::Handle<game::SoundPlayer> LoseSoundPlayer;
+    engine::Handle<game::TutorialScreen> TutorialScreen;
 
     void DeclareFields(engine::Fields& f) override;
     void DeclareOperations(engine::Operations& ops) override;

@@ -195,6 +195,22 @@ constexpr const char* kScreens = R"(
         {"target": "UI/Settings", "operation": "ApplySettingsButtonEvent"}]}}]},
       {"name": "RestoreDefaults", "components": [{"type": "Button", "fields": {"onClick": [
         {"target": "UI/Settings", "operation": "RestoreDefaultsButtonEvent"}]}}]}
+    ]},
+    {"name": "Tutorial", "active": false, "components": [
+      {"type": "TutorialScreen", "fields": {"arm": "UI/Tutorial/Arm", "tutorialSteps": [
+        {"stepObject": "UI/Tutorial/Step1", "armPos": "UI/Tutorial/Mark1"},
+        {"stepObject": "UI/Tutorial/Step2", "armPos": "UI/Tutorial/Mark2"},
+        {"stepObject": "UI/Tutorial/Step3", "armPos": "UI/Tutorial/Mark3"}]}}
+    ], "children": [
+      {"name": "Arm", "active": false},
+      {"name": "Mark1", "position": [100, 200]},
+      {"name": "Mark2", "position": [300, 400], "rotation": [0, 0, 90]},
+      {"name": "Mark3", "position": [500, 600]},
+      {"name": "Step1", "active": false, "children": [{"name": "Continue", "components": [
+        {"type": "Button", "fields": {"onClick": [
+          {"target": "UI/Tutorial", "operation": "ShowNextTutorialStepButtonEvent"}]}}]}]},
+      {"name": "Step2", "active": false},
+      {"name": "Step3", "active": false}
     ]},)";
 
 std::string Screens(const GameSpec& spec) {
@@ -298,14 +314,17 @@ std::string Scene(const GameSpec& spec) {
       "shopCamera": "ShopCamera", "indicatorRenderer": "UI/Markers", "MenuScreen": "UI/Menu",
       "ShopScreen": "UI/Shop", "GameScreen": "UI/Game", "WinScreen": "UI/Win",
       "LoseScreen": "UI/Lose", "SettingsScreen": "UI/Settings",
-      "WinSoundPlayer": "Sounds/Win", "LoseSoundPlayer": "Sounds/Lose"}},
+      "WinSoundPlayer": "Sounds/Win", "LoseSoundPlayer": "Sounds/Lose",
+      "TutorialScreen": "UI/Tutorial"}},
     {"type": "GameStateController", "fields": {
       "MainCamera": "MainCamera", "MainCameraBrain": "MainCamera",
-      "SaveLoadContorller": "Hub", "LevelController": "Hub", "TimeController": "Hub",
+      "SaveLoadContorller": "Hub", "TutorialController": "Hub", "LevelController": "Hub",
+      "TimeController": "Hub",
       "UIController": "Hub", "SoundController": "Hub", "FXPool": "Effects",
       "BulletPool": "Bullets", "RagdollPool": "Ragdolls", "ShellPool": "Shells",
       "AudioPool": "AudioPool", "GameConfig": "GameConfig", "SpawnedObjectsHolder": "Spawned"}},
     {"type": "TimeController"},
+    {"type": "TutorialController"},
     {"type": "SoundController", "fields": {"MusicSource": "Music",
       "GeneralMusicJammingProcent": )" +
            std::to_string(spec.musicJamming) + R"(, "ChangeMusicVolumeTime": )" +
@@ -318,7 +337,9 @@ std::string Scene(const GameSpec& spec) {
     {"type": "Camera"},
     {"type": "CameraBrain", "fields": {"defaultBlendTime": )" +
            std::to_string(spec.blendTime) + R"(}}]},)" + Showcase(spec) + Screens(spec) + ",\n" +
-           kPools + Sounds(spec) + R"(
+           kPools + Sounds(spec) + R"(,
+  {"name": "Analytics", "components": [{"type": "AM_Analytics"}]},
+  {"name": "Cheats", "components": [{"type": "Cheats"}]}
 ]}})";
 }
 

@@ -13,6 +13,7 @@
 #include "audio/SdlAudio.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/analytics/SocialSdk.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/RenderWorld.h"
@@ -93,6 +94,18 @@ void ConnectPointer(Window& window, const engine::Scene& scene, bool touchOnly, 
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             pointer.SetScreen(ScreenSizeOf(window.Handle()));
         pointer.HandleEvent(event);
+    });
+}
+
+// The social SDK covers the game while the window is in the background: losing the focus
+// hides the game from the SDK's point of view, regaining it shows it again.
+void ConnectFocus(Window& window, engine::Scene& scene) {
+    engine::SocialSdk* sdk = scene.GetSystem<engine::SocialSdk>();
+    if (!sdk) return;
+    window.AddEventHandler([sdk](const SDL_Event& event) {
+        if (event.type != SDL_WINDOWEVENT) return;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdk->SetGameShown(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sdk->SetGameShown(true);
     });
 }
 
@@ -221,6 +234,7 @@ int RunWindowed(const Options& options) {
     ConnectPointer(*window, session.scene, options.phone, front);
     if (options.phone) BehaveAsPhone();
     PauseWhileAway(*window, front);
+    ConnectFocus(*window, session.scene);
     auto audio = std::make_unique<SdlAudio>();
     audio->Open();  // silent, not failed, when there is no sound device at all
     front.audio = audio.get();

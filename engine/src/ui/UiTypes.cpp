@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/content/ContentTypes.h"
+#include "engine/ui/Activator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes(ContentTypes& types) {
     types.AddComponent<Image>();
     types.AddComponent<Slider>();
     types.AddComponent<Toggle>();
+    types.AddComponent<Activator>();
     types.AddComponent<Button>();
     types.AddComponent<IndicatorRenderer>();
     types.AddComponent<OffScreenIndicator>();
