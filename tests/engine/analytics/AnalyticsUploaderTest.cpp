@@ -169,8 +169,9 @@ std::vector<int64_t> AcceptedSeqs(const std::vector<std::pair<Answer, std::strin
 TEST(AnalyticsUploader, PostsBatchesInOrderAndLosesNothingToRefusalsOrDrops) {
     support::TempFolder data;
     Collector collector({Answer::Refuse, Answer::Drop, Answer::Accept, Answer::Accept});
+    // Reported by an earlier run, so the batches do not depend on when the thread wakes.
+    Report(*engine::AnalyticsService::Open(data.Path()), 1, 3);
     auto service = engine::AnalyticsService::Open(data.Path(), UploadTo(collector, 2));
-    Report(*service, 1, 3);
     // Refused, dropped, then accepted: the first batch (1, 2), then the rest (3).
     auto posts = collector.WaitForPosts(4);
     ASSERT_GE(posts.size(), 4u);
