@@ -20,6 +20,7 @@ python3 "$here/x_focus.py" 1 1 || { kill "$pid"; fail "could not move the focus"
 kill -TERM "$pid"
 wait "$pid" || fail "the game ended with status $?"
 grep -q "paused: the window is away" "$work/game.log" || fail "the game did not pause"
-grep -A1 "paused: the window is away" "$work/game.log" | grep -q "playing on" ||
+# Other lines may come between (the social SDK says when it hides and shows the game).
+sed -n '/paused: the window is away/,$p' "$work/game.log" | grep -q "playing on" ||
     fail "the game did not play on"
 echo "phone_pause: paused while the window was away, played on once it was back"
