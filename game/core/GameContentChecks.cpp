@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/SoundContentChecks.h"
+#include "boss/BossContentChecks.h"
 #include "core/GameStateController.h"
 #include "enemies/EnemyContentChecks.h"
 #include "engine/SceneObject.h"
@@ -225,6 +226,7 @@ void CheckGameContent(const engine::Content& content, engine::ContentProblems& p
     CheckEnemyContent(content, problems);
     CheckSoundContent(content, problems);
     CheckIslandContent(content, problems);
+    CheckBossContent(content, problems);
     std::vector<ShopScreen*> shops;
     content.SceneTemplate().GetComponentsInChildren(shops, true);
     for (const ShopScreen* shop : shops) {

@@ -11,6 +11,13 @@
 #include "audio/SoundController.h"
 #include "audio/SoundPlayer.h"
 #include "core/Cheats.h"
+#include "boss/BossPathMovement.h"
+#include "boss/BossToroedoCollision.h"
+#include "boss/BossWeaponCollision.h"
+#include "boss/HealthBar.h"
+#include "boss/LevelBoss.h"
+#include "boss/Torpedo.h"
+#include "boss/TorpedoSpawner.h"
 #include "core/GameConfig.h"
 #include "core/GameContentChecks.h"
 #include "core/GameStateController.h"
@@ -127,6 +134,13 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<LevelGroundRaid>();
     types.AddComponent<IslandController>();
     types.AddComponent<EnemyBuilding>();
+    types.AddComponent<LevelBoss>();
+    types.AddComponent<BossPathMovement>();
+    types.AddComponent<BossWeaponCollision>();
+    types.AddComponent<BossToroedoCollision>();
+    types.AddComponent<HealthBar>();
+    types.AddComponent<Torpedo>();
+    types.AddComponent<TorpedoSpawner>();
     types.AddComponent<LocationGenerator>();
     types.AddComponent<LocationPiece>();
     types.AddComponent<DecorHolder>();

@@ -33,6 +33,12 @@ void GameScreen::UpdateBossState(float _value) {
     StartRoutine(MoveSlider(BossHpSlider, _value, kBossSliderSeconds));
 }
 
+void GameScreen::ResetBossState() {
+    StopAllRoutines();
+    if (!bossStartValue) bossStartValue = BossHpSlider->Value();
+    BossHpSlider->SetValue(*bossStartValue);
+}
+
 engine::Routine GameScreen::MoveSlider(engine::Handle<engine::Slider> slider, float target,
                                        float seconds) {
     float elapsed = 0;
