@@ -7,12 +7,14 @@
 #include "boss/BossPathMovement.h"
 #include "boss/BossToroedoCollision.h"
 #include "boss/BossWeaponCollision.h"
+#include "boss/LevelBoss.h"
 #include "boss/TorpedoSpawner.h"
 #include "enemies/IEntity.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/BuiltInClips.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentProblems.h"
+#include "levels/Level.h"
 
 namespace game {
 
@@ -67,30 +69,44 @@ void CheckStages(const engine::Content& content, const BossPathMovement& ship,
     }
 }
 
-// The ship matches a death by the object listed in the stage, so a turret or a launcher must
-// be listed by its own object, not by one above or below it.
-void CheckWeaponsListed(const engine::Content& content, const engine::SceneObject& root,
-                        engine::ContentProblems& problems) {
+// A ship template may leave its ties to the level open; a level must close them. The ship
+// matches a death by the object listed in the stage, so a turret or a launcher must be listed
+// by its own object, not by one above or below it.
+void CheckTies(const engine::Content& content, const engine::SceneObject& levelRoot,
+               engine::ContentProblems& problems) {
+    std::vector<BossPathMovement*> ships;
+    levelRoot.GetComponentsInChildren(ships, true);
+    for (const BossPathMovement* ship : ships) {
+        if (!ship->levelBoss) {
+            Report(content, *ship, "levelBoss",
+                   "the boss ship '" + ship->object().Path() + "' names no LevelBoss", problems);
+        }
+    }
     std::vector<BossWeaponCollision*> turrets;
-    root.GetComponentsInChildren(turrets, true);
+    levelRoot.GetComponentsInChildren(turrets, true);
     for (const BossWeaponCollision* turret : turrets) {
         const BossPathMovement* ship = turret->bossPathMovement.Get();
-        if (ship && !IsListed(*ship, turret->object())) {
+        const std::string name = "the turret '" + turret->object().Path() + "'";
+        if (!ship) {
+            Report(content, *turret, "bossPathMovement", name + " names no ship", problems);
+        } else if (!IsListed(*ship, turret->object())) {
             Report(content, *turret, "bossPathMovement",
-                   "the turret '" + turret->object().Path() +
-                       "' is listed in no stage of its ship by its own object",
-                   problems);
+                   name + " is listed in no stage of its ship by its own object", problems);
         }
     }
     std::vector<TorpedoSpawner*> launchers;
-    root.GetComponentsInChildren(launchers, true);
+    levelRoot.GetComponentsInChildren(launchers, true);
     for (const TorpedoSpawner* launcher : launchers) {
         const BossPathMovement* ship = launcher->BossPathMovement.Get();
-        if (ship && !IsListed(*ship, launcher->object())) {
+        const std::string name = "the torpedo launcher '" + launcher->object().Path() + "'";
+        if (!ship) {
+            Report(content, *launcher, "BossPathMovement", name + " names no ship", problems);
+        } else if (!IsListed(*ship, launcher->object())) {
             Report(content, *launcher, "BossPathMovement",
-                   "the torpedo launcher '" + launcher->object().Path() +
-                       "' is listed in no stage of its ship by its own object",
-                   problems);
+                   name + " is listed in no stage of its ship by its own object", problems);
+        }
+        if (launcher->pathes.empty()) {
+            Report(content, *launcher, "pathes", name + " has no torpedo path", problems);
         }
     }
 }
@@ -120,7 +136,7 @@ void CheckBossContent(const engine::Content& content, engine::ContentProblems& p
         root->GetComponentsInChildren(ships, true);
         for (const BossPathMovement* ship : ships)
             CheckStages(content, *ship, problems);
-        CheckWeaponsListed(content, *root, problems);
+        if (root->GetComponent<Level>()) CheckTies(content, *root, problems);
         CheckSounds<BossWeaponCollision>(content, *root, problems);
         CheckSounds<BossToroedoCollision>(content, *root, problems);
     }

@@ -15,7 +15,7 @@ namespace game {
 
 void BossPathMovement::DeclareFields(engine::Fields& f) {
     ObjectPathMovement::DeclareFields(f);
-    f("levelBoss", levelBoss).Required();
+    f("levelBoss", levelBoss);  // a ship template leaves it to the level holding it
     f("BossMovementStates", BossMovementStates);
     f("isRotateBackwards", isRotateBackwards);
     f("currentPathNumber", currentPathNumber).Min(0);

@@ -17,6 +17,7 @@ class LevelBoss;
 class BossPathMovement : public ObjectPathMovement {
     GUNWALE_COMPONENT(BossPathMovement)
 
+    engine::Handle<game::LevelBoss> levelBoss;  // told of each fighting stage that ends
     std::vector<BossMovementState> BossMovementStates;
     int currentPathNumber = 0;  // a template may start at a later stage
 
@@ -43,7 +44,6 @@ private:
     void SetBossState();
     void OnBossBeaten();
 
-    engine::Handle<game::LevelBoss> levelBoss;
     bool isRotateBackwards = false;
 };
 

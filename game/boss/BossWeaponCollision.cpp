@@ -16,7 +16,7 @@ void BossWeaponCollision::DeclareFields(engine::Fields& f) {
     ObjectCollision::DeclareFields(f);
     f("targetToShoot", targetToShoot).Required();
     f("healthBar", healthBar).Required();
-    f("bossPathMovement", bossPathMovement).Required();
+    f("bossPathMovement", bossPathMovement);  // a ship template may leave it to its level
     f("MaxSoundVolume", MaxSoundVolume).Range(0, 1);
     f("TransportSource", TransportSource);
     f("TrannsportCollisionSounds", TrannsportCollisionSounds);

@@ -3,6 +3,7 @@
 #include "boss/BossPathMovement.h"
 #include "boss/Torpedo.h"
 #include "enemies/Path.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -11,10 +12,11 @@
 namespace game {
 
 void TorpedoSpawner::DeclareFields(engine::Fields& f) {
-    f("BossPathMovement", BossPathMovement).Required();
+    // A ship template may leave the ship and the paths to the level that holds it.
+    f("BossPathMovement", BossPathMovement);
     f("torpedoSpawnDelay", torpedoSpawnDelay).Min(0);
     f("torpedoPrefab", torpedoPrefab).Required();
-    f("pathes", pathes).Required().MinCount(1);
+    f("pathes", pathes).Required();
     f("needKillTorpedoes", needKillTorpedoes);
     f("killedTorpedoes", killedTorpedoes);
     f("tempTorpedo", tempTorpedo);
@@ -40,6 +42,11 @@ engine::Routine TorpedoSpawner::TorpedoSpawn() {
 
 void TorpedoSpawner::Spawn() {
     if (killedTorpedoes >= needKillTorpedoes) {
+        StopAllRoutines();
+        return;
+    }
+    if (pathes.empty()) {
+        engine::Log::Error("TorpedoSpawner on '", object().Path(), "' has no path to launch on");
         StopAllRoutines();
         return;
     }

@@ -65,6 +65,12 @@ TEST_F(BossContent, EachFaultIsNamedAtItsStage) {
          "",
          "/fields/BossPathMovement: the torpedo launcher 'Sea/Ship/Launcher0' is listed in no "
          "stage of its ship by its own object"},
+        {"a launcher with nothing to launch on",
+         {{{"Ship/Launcher0"}}},
+         0,
+         {{1, 5, "[]"}},
+         "",
+         "/fields/pathes: the torpedo launcher 'Sea/Ship/Launcher0' has no torpedo path"},
     };
     for (const Case& c : cases) {
         stages = c.stages;

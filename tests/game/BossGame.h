@@ -37,6 +37,7 @@ struct StageSpec {
 struct LauncherSpec {
     float delay = 1;
     int need = 5;
+    std::string paths = R"(["TorpedoPath"])";
 };
 
 inline std::string Join(const std::vector<std::string>& items) {
@@ -84,7 +85,8 @@ inline std::string LauncherJson(int index, const LauncherSpec& launcher) {
         "torpedoSpawnDelay": )" +
            std::to_string(launcher.delay) + R"(, "needKillTorpedoes": )" +
            std::to_string(launcher.need) + R"(,
-        "torpedoPrefab": {"template": "TestTorpedo"}, "pathes": ["TorpedoPath"]}}]})";
+        "torpedoPrefab": {"template": "TestTorpedo"}, "pathes": )" +
+           launcher.paths + "}}]}";
 }
 
 // A torpedo that runs 1 unit a step, 2 hit points, on the player's side to show that its strike
