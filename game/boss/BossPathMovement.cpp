@@ -6,6 +6,7 @@
 #include "enemies/EnemiesController.h"
 #include "enemies/IEntity.h"
 #include "enemies/Path.h"
+#include "engine/GameEvent.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -65,6 +66,10 @@ void BossPathMovement::ChangeBossState() {
 }
 
 void BossPathMovement::SetBossState() {
+    gameStateController().RecordEvent(
+        engine::GameEvent("boss_stage")
+            .Add("stage", currentPathNumber)
+            .Add("stages", static_cast<int>(BossMovementStates.size())));
     BossMovementState* state = CurrentState();
     if (!state) {
         OnBossBeaten();
