@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "core/SaveLoadContorller.h"
+#include "effects/FXPool.h"
+#include "effects/FXPoolObject.h"
+#include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
 #include "levels/CurrentLevel.h"
 
@@ -16,6 +20,18 @@ void PlayHitSound(engine::AudioSource* source, const std::vector<std::string>& c
     source->SetVolume(std::min(volume, maxVolume));
     source->SetClip(clips[static_cast<size_t>(random.Range(0, static_cast<int>(clips.size())))]);
     source->Play();
+}
+
+void Explode(engine::Vec3 position) {
+    FXPoolObject& explosion = gameStateController().FXPool->GetFreeElement();
+    explosion.node().SetPosition(position);
+    // A pool that grew hands its new element out already live, its burst spent where it was
+    // made.
+    if (explosion.object().ActiveSelf()) {
+        explosion.PlayFX();
+    } else {
+        explosion.object().SetActive(true);
+    }
 }
 
 void RemoveTarget(const engine::Handle<TargetToShoot>& target) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
 class AudioSource;
@@ -20,6 +21,10 @@ class TargetToShoot;
 // `maxVolume`.
 void PlayHitSound(engine::AudioSource* source, const std::vector<std::string>& clips,
                   float maxVolume, engine::Random& random);
+// An explosion from the hub's effect pool at `position`. Placed before it goes live, so its
+// burst leaves from there and not from wherever the pool kept it. Throws "No Free Elements"
+// when the pool has none and may not grow, which ends the caller's steps there.
+void Explode(engine::Vec3 position);
 // One registration of `target` leaves the current level's TargetsToShoot.
 void RemoveTarget(const engine::Handle<TargetToShoot>& target);
 

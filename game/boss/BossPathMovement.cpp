@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "boss/LevelBoss.h"
+#include "effects/BossRagdoll.h"
+#include "effects/SpawnedObjectHolder.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/IEntity.h"
 #include "enemies/Path.h"
@@ -16,6 +18,7 @@ namespace game {
 
 void BossPathMovement::DeclareFields(engine::Fields& f) {
     ObjectPathMovement::DeclareFields(f);
+    f("bossRagdoll", bossRagdoll).Required();
     f("levelBoss", levelBoss);  // a ship template leaves it to the level holding it
     f("BossMovementStates", BossMovementStates);
     f("isRotateBackwards", isRotateBackwards);
@@ -85,6 +88,9 @@ void BossPathMovement::SetBossState() {
 }
 
 void BossPathMovement::OnBossBeaten() {
+    scene().Instantiate(bossRagdoll->object(),
+                        &gameStateController().SpawnedObjectsHolder->object(), node().Position(),
+                        node().Rotation());
     // The level's win does not look at the hub's flags: a ship beaten after the player sank
     // still pays its reward.
     if (Level* level = CurrentLevelOrNull()) level->OnLevelWin();

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class BossRagdoll;
 class IEntity;
 class LevelBoss;
 
@@ -44,6 +45,7 @@ private:
     void SetBossState();
     void OnBossBeaten();
 
+    engine::Handle<game::BossRagdoll> bossRagdoll;  // the wreck's template
     bool isRotateBackwards = false;
 };
 

@@ -33,7 +33,7 @@ void BossToroedoCollision::OnBulletEnter(int _damage, const GunData& _gunData) {
 void BossToroedoCollision::OnDead() {
     ObjectCollision::OnDead();
     DeadWithoutCollision();
-    // The explosion of a torpedo shot down joins this death with the effect pool.
+    Explode(node().Position());
     TorpedoSpawner& launcher = *torpedo->torpedoSpawner;
     launcher.killedTorpedoes += 1;
     launcher.CheckKilledTorpedoesCount();

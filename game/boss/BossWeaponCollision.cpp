@@ -35,7 +35,7 @@ void BossWeaponCollision::OnBulletEnter(int _damage, const GunData& _gunData) {
 void BossWeaponCollision::OnDead() {
     ObjectCollision::OnDead();
     DeadWithoutCollision();
-    // The explosion of a destroyed turret joins this death with the effect pool.
+    Explode(node().Position());
     BossPathMovement& ship = *bossPathMovement;
     if (BossMovementState* state = ship.CurrentState()) {
         auto& enemies = state->stateEnemies;

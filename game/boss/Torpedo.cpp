@@ -1,6 +1,8 @@
 #include "boss/Torpedo.h"
 
+#include "boss/BossHitSteps.h"
 #include "boss/TorpedoSpawner.h"
+#include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "levels/CurrentLevel.h"
 #include "player/CharacterCollision.h"
@@ -16,7 +18,7 @@ void Torpedo::DeclareFields(engine::Fields& f) {
 
 void Torpedo::OnPathEnd() {
     ObjectPathMovement::OnPathEnd();
-    // The explosion at the boat's side joins this strike with the effect pool.
+    Explode(node().Position());
     object().SetActive(false);  // its movement stops with it
     torpedoSpawner->CheckKilledTorpedoesCount();
     // Straight to the boat's hit points: no bullet, so no side test.

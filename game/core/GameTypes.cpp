@@ -26,6 +26,7 @@
 #include "core/TimeController.h"
 #include "effects/AnimatorRandomize.h"
 #include "effects/BuildingRagdoll.h"
+#include "effects/BossRagdoll.h"
 #include "effects/ContractionAnimation.h"
 #include "effects/Destroyer.h"
 #include "effects/FXPool.h"
@@ -136,6 +137,7 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<EnemyBuilding>();
     types.AddComponent<LevelBoss>();
     types.AddComponent<BossPathMovement>();
+    types.AddComponent<BossRagdoll>();
     types.AddComponent<BossWeaponCollision>();
     types.AddComponent<BossToroedoCollision>();
     types.AddComponent<HealthBar>();

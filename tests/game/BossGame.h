@@ -106,6 +106,18 @@ constexpr const char* kTorpedo = R"({"root": {
       {"type": "HealthBar", "fields": {"hpSlider": "Bar"}}]}]
 }})";
 
+// A wreck with three explosion points half a second apart, afloat for `destroyDelay` seconds.
+inline std::string WreckJson(float destroyDelay) {
+    return R"({"root": {
+  "components": [{"type": "BossRagdoll", "fields": {"destroyDelay": )" +
+           std::to_string(destroyDelay) + R"(, "RagdollTR": "", "MeshTR": "Hull",
+    "FxPlayDelay": 0.5, "FxPoses": ["Hull/Fire0", "Hull/Fire1", "Hull/Fire2"]}}],
+  "children": [{"name": "Hull", "children": [
+    {"name": "Fire0", "position": [0, 2, 10]}, {"name": "Fire1", "position": [0, 2, 0]},
+    {"name": "Fire2", "position": [0, 2, -10]}]}]
+}})";
+}
+
 constexpr const char* kTorpedoData = R"({"name": "TestTorpedoData", "type": "GunData",
   "fields": {"EntityType": "player", "BulletDamage": 7}})";
 
@@ -117,6 +129,7 @@ protected:
     std::string turretSounds = R"(["hit"])";
     std::vector<LauncherSpec> launchers;
     float shipSpeed = 0.5f;
+    float wreckLife = 3;
     int bossReward = 500;
     std::string bossChildren;  // more children of the level, as JSON objects after a comma
     std::string stageFields;   // more fields of the ship's BossPathMovement
@@ -164,7 +177,7 @@ protected:
         return R"({"name": "Ship", "position": [0, 0, 100], "children": [
       {"name": "Hull", "rotation": [0, 90, 0], "components": [
         {"type": "BossPathMovement", "fields": {"ObjectTR": "Ship", "MeshTR": "Ship/Hull",
-          "levelBoss": "", "moveSpeed": )" +
+          "levelBoss": "", "bossRagdoll": {"template": "TestWreck"}, "moveSpeed": )" +
                std::to_string(shipSpeed) + R"(, "rotationSpeed": 1, "isPathRounded": false, )" +
                StagesJson() + (stageFields.empty() ? "" : ", " + stageFields) + R"(}}],
        "children": [{"name": "Deck"})" +
@@ -226,6 +239,7 @@ protected:
         source.Add("templates/TestPlane.json",
                    enemies_game::TransportJson("AirplaneEnemyTransport", "airEnemy", 0));
         source.Add("templates/TestTorpedo.json", kTorpedo);
+        source.Add("templates/TestWreck.json", WreckJson(wreckLife));
         return source;
     }
 

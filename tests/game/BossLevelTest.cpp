@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/SaveLoadContorller.h"
+#include "effects/BossRagdoll.h"
+#include "effects/FXPool.h"
+#include "effects/FXPoolObject.h"
+#include "effects/SpawnedObjectHolder.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "game/BossGame.h"
@@ -13,7 +19,26 @@ using namespace boss_game;
 
 namespace {
 
-class BossLevel : public BossGame {};
+class BossLevel : public BossGame {
+protected:
+    // Where the effect pool's explosions burn now.
+    std::vector<engine::Vec3> Explosions() const {
+        std::vector<engine::Vec3> found;
+        for (const auto& explosion : hub().FXPool->Pool) {
+            if (explosion && explosion->object().ActiveInHierarchy())
+                found.push_back(explosion->node().Position());
+        }
+        return found;
+    }
+    static bool Near(const std::vector<engine::Vec3>& points, engine::Vec3 point) {
+        // Near enough for a burst placed a motion step before the wreck moved on.
+        return std::any_of(points.begin(), points.end(),
+                           [&](engine::Vec3 p) { return glm::distance(p, point) < 0.5f; });
+    }
+    game::BossRagdoll* Wreck() const {
+        return hub().SpawnedObjectsHolder->object().GetComponentInChildren<game::BossRagdoll>(true);
+    }
+};
 
 TEST_F(BossLevel, FightTransitFightMovesTheBarInHalvesAndWinsAtTheLastClear) {
     turrets = 2;
@@ -50,6 +75,48 @@ TEST_F(BossLevel, FightTransitFightMovesTheBarInHalvesAndWinsAtTheLastClear) {
     EXPECT_EQ(save().CoinsCount, coins + 300);
     RunSeconds(0.1f);
     EXPECT_EQ(level().object().FindChild("Ship/Hull"), nullptr) << "the ship is gone";
+}
+
+TEST_F(BossLevel, TheBeatenShipGivesWayToAWreckThatBurnsPointByPointAndSinks) {
+    turrets = 1;
+    wreckLife = 3;
+    stages = {{{"Ship/Hull/Turret0"}}};
+    StartBoss();
+    Steps(10);
+    const engine::Node& hull = ship().node();
+    const engine::Vec3 shipAt = hull.Position(), turretAt = turret(0).node().Position();
+    const engine::Quat heading = hull.Rotation();
+    Kill(turret(0));
+    ASSERT_NE(Wreck(), nullptr);
+    game::BossRagdoll& wreck = *Wreck();
+    EXPECT_LT(glm::distance(wreck.node().Position(), shipAt), 0.2f) << "one motion step on";
+    EXPECT_LT(glm::distance(wreck.node().Forward(), heading * engine::axis::Forward), 1e-4f);
+    const auto fire = [&](int i) {
+        return wreck.MeshTR->object().FindChild("Fire" + std::to_string(i))->node().Position();
+    };
+    EXPECT_TRUE(Near(Explosions(), turretAt)) << "the turret's own explosion";
+    EXPECT_TRUE(Near(Explosions(), fire(0))) << "the first point bursts at once";
+    EXPECT_EQ(Explosions().size(), 2u);
+
+    // The chain goes on while the wreck sinks, each burst placed where its point is then.
+    RunSeconds(0.5f);
+    EXPECT_EQ(Explosions().size(), 3u);
+    EXPECT_LT(wreck.node().Position().y, shipAt.y - 0.5f) << "flooding";
+    RunSeconds(0.5f);
+    EXPECT_EQ(Explosions().size(), 2u) << "the first two burnt out after their second";
+    RunSeconds(2.1f);
+    EXPECT_FALSE(wreck.object().ActiveSelf()) << "gone after its life";
+}
+
+TEST_F(BossLevel, AWreckWithoutALifeKeepsStill) {
+    turrets = 1;
+    wreckLife = 0;
+    stages = {{{"Ship/Hull/Turret0"}}};
+    StartBoss();
+    Kill(turret(0));
+    const engine::Vec3 at = Wreck()->node().Position();
+    RunSeconds(1);
+    EXPECT_EQ(Wreck()->node().Position(), at);
 }
 
 TEST_F(BossLevel, AnEmptyFightingStageEndsAtTheNextDeathAnywhere) {
