@@ -39,8 +39,8 @@ TEST(BossAutoplay, TheBotUpgradesBeatsTheShipAndTheListWraps) {
         store->SetInt("COINS", 400);
     }
     testing::internal::CaptureStdout();
-    const int status = app::Run({"--headless", "--autoplay", "2", "--autoplay-shop", "--seed",
-                                 "3", "--data-dir", folder.Path().string()});
+    const int status = app::Run({"--headless", "--autoplay", "2", "--autoplay-shop", "--seed", "3",
+                                 "--data-dir", folder.Path().string()});
     const std::string output = testing::internal::GetCapturedStdout();
     ASSERT_EQ(status, 0) << output;
     std::vector<std::string> lines;

@@ -130,7 +130,6 @@ TEST_F(ShippedBoss, AMarksmanWithTheFirstWeaponBeatsTheShipStageByStage) {
     EXPECT_GT(seconds, 60) << "too short a fight";
     RecordProperty("boss_seconds", std::to_string(seconds));
     RecordProperty("boat_health_left", std::to_string(boatHealth()));
-    std::printf("boss beaten in %.1f s with %d hit points left\n", seconds, boatHealth());
 }
 
 TEST_F(ShippedBoss, APlayerWhoLetsTheTorpedoesComeSinks) {
@@ -146,7 +145,7 @@ TEST_F(ShippedBoss, APlayerWhoLetsTheTorpedoesComeSinks) {
     }
     EXPECT_TRUE(Shown("UI/Lose")) << "still afloat with " << boatHealth() << " of "
                                   << healthAtTheTorpedoes;
-    std::printf("sunk %.0f s after the first stage\n", idle);
+    RecordProperty("sunk_after_seconds", std::to_string(idle));
 }
 
 }  // namespace
