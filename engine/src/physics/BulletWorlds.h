@@ -23,8 +23,9 @@ struct BulletWorlds {
         query.setForceUpdateAllAabbs(false);
         // Boats carry their crews' colliders along every step. Bounds stretched ahead of the
         // motion by their own size mean a mover is refiled, and looked at for new pairs, every
-        // few steps instead of every one; contacts are still tested on the exact bounds.
+        // few steps instead of every one; contacts are still found on the exact shapes.
         queryBroadphase.setVelocityPrediction(2);
+        solverBroadphase.setVelocityPrediction(2);
     }
 
     btDefaultCollisionConfiguration configuration;
