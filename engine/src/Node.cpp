@@ -81,15 +81,12 @@ void Node::UpdateWorld() const {
     if (parent_) {
         localToWorld_ = parent_->LocalToWorld() * local;
         worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
-        // The scale along this node's own axes: turn the world matrix back by the world
-        // rotation and read the diagonal. A stretched parent's scale lands on whichever of a
-        // turned child's axes it falls along, so multiplying scales axis by axis is wrong.
-        Mat3 scaleAndSkew = glm::mat3_cast(glm::conjugate(worldRotation_)) * Mat3(localToWorld_);
-        lossyScale_ = {scaleAndSkew[0][0], scaleAndSkew[1][1], scaleAndSkew[2][2]};
+        scaleValid_ = false;
     } else {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
+        scaleValid_ = true;
     }
     worldDirty_ = false;
     inverseValid_ = false;
@@ -120,6 +117,14 @@ Quat Node::Rotation() const {
 
 Vec3 Node::LossyScale() const {
     UpdateWorld();
+    if (!scaleValid_) {
+        // The scale along this node's own axes: turn the world matrix back by the world
+        // rotation and read the diagonal. A stretched parent's scale lands on whichever of a
+        // turned child's axes it falls along, so multiplying scales axis by axis is wrong.
+        Mat3 scaleAndSkew = glm::mat3_cast(glm::conjugate(worldRotation_)) * Mat3(localToWorld_);
+        lossyScale_ = {scaleAndSkew[0][0], scaleAndSkew[1][1], scaleAndSkew[2][2]};
+        scaleValid_ = true;
+    }
     return lossyScale_;
 }
 

@@ -133,8 +133,11 @@ private:
     // marking can stop at the first node already marked.
     mutable Mat4 localToWorld_{1};
     mutable Quat worldRotation_ = IdentityRotation();
-    mutable Vec3 lossyScale_{1, 1, 1};
     mutable bool worldDirty_ = true;
+    // Worked out from the two above when first asked for: colliders need it, the many nodes
+    // that are only moved and drawn do not.
+    mutable Vec3 lossyScale_{1, 1, 1};
+    mutable bool scaleValid_ = false;
     // The inverse of localToWorld_, worked out when first asked for: a pool's shots are placed
     // in world space under a parent that never moves.
     mutable Mat4 worldToLocal_{1};

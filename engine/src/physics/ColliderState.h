@@ -36,6 +36,8 @@ struct ColliderState {
 
     bool live = false;
     bool solidInWorld = false;
+    // Moved since its bounds in the dynamics world were last brought up to date.
+    bool solidBoundsStale = false;
     bool attachmentDirty = true;  // the body it moves with must be looked up again
     bool trigger = false;         // isTrigger as the world last applied it
     btTransform pose = btTransform::getIdentity();

@@ -190,7 +190,10 @@ void PhysicsSimulation::Follow(ColliderState& collider) {
         gridStale_ = true;
         worlds_.query.updateSingleAabb(&collider.query);
     }
-    if (collider.solidInWorld) worlds_.dynamics.updateSingleAabb(&collider.solid);
+    if (collider.solidInWorld) {
+        collider.solidBoundsStale = true;
+        solidBoundsStale_ = true;
+    }
     if (change.resized && collider.body) collider.body->shapeDirty = true;
 }
 
@@ -275,7 +278,10 @@ void PhysicsSimulation::Step(Scene& scene, float stepSeconds) {
         body->BeforeStep(worlds_.dynamics, gravity, stepSeconds);
         anyInWorld |= body->inWorld;
     }
-    if (anyInWorld) worlds_.dynamics.stepSimulation(stepSeconds, 0);
+    if (anyInWorld) {
+        RefreshSolidBounds();
+        worlds_.dynamics.stepSimulation(stepSeconds, 0);
+    }
     for (BodyState* body : bodies_)
         body->AfterStep();
     for (ColliderState* collider : colliders_) {
@@ -295,6 +301,17 @@ void PhysicsSimulation::Step(Scene& scene, float stepSeconds) {
         if (!collider->live || !collider->body) continue;
         collider->previousPose = collider->pose;
         collider->hasPreviousPose = true;
+    }
+}
+
+// Static solids meet nothing but bodies in the dynamics world. A boat's crew moves every step,
+// and refiling their bounds there costs a broadphase search each, so it waits for a step with a
+// body to meet them.
+void PhysicsSimulation::RefreshSolidBounds() {
+    if (!std::exchange(solidBoundsStale_, false)) return;
+    for (ColliderState* collider : colliders_) {
+        if (!std::exchange(collider->solidBoundsStale, false)) continue;
+        if (collider->solidInWorld) worlds_.dynamics.updateSingleAabb(&collider->solid);
     }
 }
 

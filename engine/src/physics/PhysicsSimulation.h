@@ -52,6 +52,7 @@ private:
     void PlaceBodiesInDepthOrder();
     static bool WantsSweep(const ColliderState& collider);
     void UpdateSwept(ColliderState& collider);
+    void RefreshSolidBounds();
     void SweepMovers();
     void Deliver(Scene& scene);
     void Tell(Scene& scene, ColliderState& self, ColliderState& other);
@@ -64,6 +65,7 @@ private:
     // What swept movers are swept against; stale once any other collider moved, came or went.
     ColliderGrid grid_;
     bool gridStale_ = true;
+    bool solidBoundsStale_ = false;  // some collider's solidBoundsStale is set
     bool delivering_ = false;
 };
 
