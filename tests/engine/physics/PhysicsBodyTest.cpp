@@ -217,3 +217,21 @@ TEST(PhysicsBodies, CenterOfMassMovedLaterTakesEffectWithoutMovingTheNode) {
     s.Steps(49);
     ExpectNear(object.node().Position(), {1, 0, 0}, 1e-3f);
 }
+
+TEST(PhysicsBodies, AFloorCarriedWhileNoBodyWasAboutStopsABodyThatComesLater) {
+    // The floor's bounds in the solver world wait while no body could meet it; the first body
+    // must still find it where it was carried to, not where it stood when the wait began.
+    Stage s;
+    SceneObject& floor = s.Object("Floor", {60, -10, 0});
+    s.Box(floor, {20, 1, 20});
+    for (int step = 0; step < 30; ++step) {
+        floor.node().SetPosition({60 - 2.0f * float(step + 1), -10, 0});
+        s.Steps(1);
+    }
+    ASSERT_EQ(floor.node().Position(), Vec3(0, -10, 0));
+    SceneObject& ball = s.Object("Ball", {0, 0, 0});
+    s.Body(ball);
+    s.Ball(ball, 0.5f);
+    s.Steps(200);
+    ExpectNear(ball.node().Position(), {0, -9.0f, 0}, 0.05f);
+}
