@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
@@ -52,16 +53,19 @@ std::set<SetReference> RequiredReferences(const engine::Content& content, Shippe
     for (const auto& [name, root] : content.Templates())
         roots.push_back(root.Get());
     std::set<SetReference> found;
+    std::map<std::string, Json> parsed;  // each file once
     for (engine::SceneObject* root : roots) {
         std::vector<engine::Component*> components;
         root->GetComponentsInChildren(components, true);
         for (engine::Component* component : components) {
             engine::ContentOrigin origin = content.OriginOf(*component);
-            Json json = Json::parse(shipped.File(origin.file).text);
+            auto [at, added] = parsed.try_emplace(origin.file);
+            if (added) at->second = Json::parse(shipped.File(origin.file).text);
+            const Json& json = at->second;
             for (const engine::Field& field : engine::FieldsOf(*component)) {
                 if (!field.constraints.required) continue;
-                Json::json_pointer at(origin.pointer + "/fields/" + std::string(field.name));
-                if (!json.contains(at)) continue;  // set by an override, or not at all
+                Json::json_pointer set(origin.pointer + "/fields/" + std::string(field.name));
+                if (!json.contains(set)) continue;  // set by an override, or not at all
                 bool list = field.type->Kind() == engine::FieldKind::List;
                 found.insert({origin.file, origin.pointer, std::string(field.name), list});
             }
@@ -80,28 +84,32 @@ TEST(ContentCheck, EveryRequiredReferenceOfTheShippedContentIsChecked) {
     std::set<SetReference> references = RequiredReferences(*loaded.content, shipped);
     ASSERT_GE(references.size(), 20u) << "the hub, the screens, the guns and the pool at least";
 
+    // Every reference is taken out at once and the content checked once: each must be named
+    // on its own line, whatever else is missing around it.
+    engine::ContentSource changed = shipped.source;
+    std::vector<std::string> expected;
     for (const SetReference& reference : references) {
-        engine::ContentSource changed = shipped.source;
         engine::ContentFile* file = nullptr;
         for (engine::ContentFile& candidate : changed.files) {
             if (candidate.path == reference.file) file = &candidate;
         }
         Json json = Json::parse(file->text);
         Json& fields = json[Json::json_pointer(reference.component + "/fields")];
-        std::string expected;
         if (reference.list) {
             // A list of references needs every entry set.
             fields[reference.field][0] = nullptr;
-            expected = reference.component + "/fields/" + reference.field + "/0: required";
+            expected.push_back(reference.file + ": " + reference.component + "/fields/" +
+                               reference.field + "/0: required");
         } else {
             fields.erase(reference.field);
-            expected = reference.component + "/" + reference.field + ": required";
+            expected.push_back(reference.file + ": " + reference.component + "/" + reference.field +
+                               ": required");
         }
         file->text = json.dump();
-        engine::ContentProblems problems = shipped.Check(changed);
-        EXPECT_THAT(problems.Lines(), testing::Contains(reference.file + ": " + expected))
-            << problems.Text();
     }
+    const std::vector<std::string> lines = shipped.Check(changed).Lines();
+    for (const std::string& line : expected)
+        EXPECT_THAT(lines, testing::Contains(line));
 }
 
 TEST(ContentCheck, EverySecondHubIsNamed) {
