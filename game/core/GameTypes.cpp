@@ -24,7 +24,9 @@
 #include "core/GunData.h"
 #include "core/SaveLoadContorller.h"
 #include "core/TimeController.h"
+#include "effects/AirplaneRagdoll.h"
 #include "effects/AnimatorRandomize.h"
+#include "effects/BoatRagdoll.h"
 #include "effects/BossRagdoll.h"
 #include "effects/BuildingRagdoll.h"
 #include "effects/ContractionAnimation.h"
@@ -199,6 +201,8 @@ void RegisterGameTypes(engine::ContentTypes& types) {
     types.AddComponent<FXPoolObject>();
     types.AddComponent<RagdollPool>();
     types.AddComponent<RagdollPoolObject>();
+    types.AddComponent<BoatRagdoll>();
+    types.AddComponent<AirplaneRagdoll>();
     types.AddComponent<SpawnedObjectHolder>();
     types.AddComponent<Destroyer>();
     types.AddComponent<ContractionAnimation>();

@@ -1,6 +1,7 @@
 #include "effects/FXPool.h"
 
 #include "effects/FXPoolObject.h"
+#include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -43,6 +44,14 @@ FXPoolObject& FXPool::GetFreeElement() {
     });
 }
 
+FXPoolObject& FXPool::PlayExplosion(engine::Vec3 _position) {
+    FXPoolObject& explosion = GetFreeElement();
+    explosion.object().SetActive(false);
+    explosion.node().SetPosition(_position);
+    explosion.object().SetActive(true);
+    return explosion;
+}
+
 void FXPool::ShakePlayerCamera() {
     const Level* level = CurrentLevelOrNull();
     if (level && level->CharacterTransport)
@@ -54,13 +63,9 @@ FXPoolObject& FXPool::GetImpactEffect() {
         FXPoolObject* impact = entry.Get();
         if (impact && !impact->object().ActiveInHierarchy()) return *impact;
     }
-    const FXPoolObject& prefab = *impactPrefab;
-    const engine::SceneObject& original = prefab.object();
-    size_t index = 0;
-    while (&original.ComponentAt(index) != &prefab)
-        ++index;
-    engine::SceneObject& copy = scene().Instantiate(original, &impactholder->object());
-    return static_cast<FXPoolObject&>(copy.ComponentAt(index));
+    engine::SceneObject& copy =
+        scene().Instantiate(impactPrefab->object(), &impactholder->object());
+    return *copy.GetComponent<FXPoolObject>();
 }
 
 void FXPool::DisableFXPool() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/ObjectPool.h"
 
 namespace game {
@@ -34,6 +35,9 @@ class FXPool : public engine::Component {
     // An explosion for the caller to place and activate: a free one (inactive), or with
     // AutoExpand a new one (already active); else throws std::runtime_error("No Free Elements").
     FXPoolObject& GetFreeElement();
+    // An explosion played at `_position`: the request above, placed before it is switched on
+    // so that it bursts there, not where it waited (a grown one is switched off first).
+    FXPoolObject& PlayExplosion(engine::Vec3 _position);
     // The first free impact, left inactive, or a new copy the pool does not keep.
     FXPoolObject& GetImpactEffect();
     // Switches every explosion off; impacts free themselves.

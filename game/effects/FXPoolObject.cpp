@@ -24,6 +24,7 @@ void FXPoolObject::DeclareFields(engine::Fields& f) {
 
 void FXPoolObject::DeclareOperations(engine::Operations& ops) {
     ops("PlayFX", &FXPoolObject::PlayFX);
+    ops("Show", &FXPoolObject::Show);
 }
 
 void FXPoolObject::OnEnabled() {
@@ -58,6 +59,10 @@ void FXPoolObject::PlaySound() {
     aSource->SetVolume(std::min(settings.SoundVolumeValue, MaxSoundVolume));
     aSource->SetClip(clips[random().Range(0, static_cast<int>(clips.size()))]);
     aSource->Play();
+}
+
+void FXPoolObject::Show() {
+    object().SetActive(true);
 }
 
 engine::Routine FXPoolObject::LifeRoutine() {

@@ -30,6 +30,9 @@ class FXPoolObject : public engine::Component {
     void DeclareOperations(engine::Operations& ops) override;
 
     void PlayFX();
+    // Switches the effect on, which plays it: for effects mounted in the scene and shown by an
+    // event, such as the player's death.
+    void Show();
 
 protected:
     void OnEnabled() override;

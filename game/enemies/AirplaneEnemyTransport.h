@@ -1,10 +1,14 @@
 #pragma once
-// An enemy airplane, on air paths.
+// An enemy airplane, on air paths. Its death is an explosion and one of its wrecks falling,
+// whatever killed it; its crew goes down with it.
+
+#include <vector>
 
 #include "enemies/EnemyTransport.h"
 
 namespace game {
 
+class AirplaneRagdoll;
 class SoundPlayer;
 
 class AirplaneEnemyTransport : public EnemyTransport {
@@ -13,12 +17,12 @@ class AirplaneEnemyTransport : public EnemyTransport {
     engine::Handle<game::SoundPlayer> SoundPlayer;  // the engine, from before the first frame
 
     void DeclareFields(engine::Fields& f) override;
-
-    // The explosion and the falling wreck join this death with the effect pool and the wrecks.
     void OnEmemyTransportKilled(bool _isTransportDestroyed) override;
 
 protected:
     void OnStart() override;
+
+    std::vector<engine::Handle<AirplaneRagdoll>> ragdollPrefabs;  // templates
 };
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "enemies/EnemyCollision.h"
 
 #include "audio/SoundPlayer.h"
+#include "core/GameStateController.h"
+#include "effects/RagdollPool.h"
+#include "effects/RagdollPoolObject.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyTransport.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "levels/CurrentLevel.h"
 
@@ -29,12 +33,18 @@ void EnemyCollision::InitEnemyCollision(Enemy& _enemy) {
 
 void EnemyCollision::OnDead() {
     ObjectCollision::OnDead();
-    // The soldier's ragdoll, in its pose, joins this death with the ragdoll pool.
+    PlaceRagdoll();
     Enemy& soldier = *enemy;
     if (EnemyTransport* transport = soldier.EnemyTransport.Get()) transport->OnEnemyKilled(soldier);
     Level* level = CurrentLevelOrNull();
     if (level && level->EnemiesController) level->EnemiesController->OnEnemyKilled(soldier);
     scene().Destroy(object());
+}
+
+void EnemyCollision::PlaceRagdoll() {
+    RagdollPoolObject& ragdoll = gameStateController().RagdollPool->GetFreeElement();
+    ragdoll.node().SetPosition(node().Position() + ragdollOffset);
+    if (ragdoll.ragdollType == RagdollType::Human) ragdoll.InitHumanRagdoll(modelPose);
 }
 
 }  // namespace game

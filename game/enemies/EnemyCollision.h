@@ -25,6 +25,8 @@ class EnemyCollision : public ObjectCollision {
     // The hit sound plays even on a soldier already dead.
     void OnBulletEnter(int _damage, const GunData& _gunData) override;
     void OnDead() override;
+    // A ragdoll from the hub's pool at this soldier's place, in its pose when it is human.
+    void PlaceRagdoll();
 
 private:
     engine::Handle<Enemy> enemy;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/GameStateController.h"
+#include "core/TimeController.h"
 #include "enemies/EnemiesController.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyTransportCollision.h"
@@ -70,7 +72,7 @@ void EnemyTransport::OnEmemyTransportKilled(bool) {
         engine::Log::Error("EnemyTransport on '", object().Path(),
                            "' died with no EnemiesController to count it");
     }
-    // The brief slow motion of a kill joins with the time controller.
+    gameStateController().TimeController->TimeDilation(0.5f, 0.5f);
     scene().Destroy(object());
 }
 

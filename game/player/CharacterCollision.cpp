@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/GunData.h"
+#include "effects/FXPoolObject.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Slider.h"
 #include "player/CharacterInterfaceController.h"
@@ -14,6 +18,7 @@ void CharacterCollision::DeclareFields(engine::Fields& f) {
     f("CharacterInterfaceController", CharacterInterfaceController);
     f("CollisionTrigger", CollisionTrigger).Required();
     f("OnDeadEvent", OnDeadEvent);
+    f("ExplosionsParticles", ExplosionsParticles);
 }
 
 engine::Slider* CharacterCollision::HealthBar() const {
@@ -28,7 +33,15 @@ void CharacterCollision::SetValues() {
     }
 }
 
-void CharacterCollision::OnBulletEnter(int _damage, const GunData&) {
+void CharacterCollision::OnBulletEnter(int _damage, const GunData& _gunData) {
+    // Also after death: a wreck still flares where rockets land.
+    if (_gunData.BulletType == GameConstants::BulletType::rocket && !ExplosionsParticles.empty()) {
+        const int pick = random().Range(0, static_cast<int>(ExplosionsParticles.size()));
+        if (FXPoolObject* explosion = ExplosionsParticles[static_cast<size_t>(pick)].Get()) {
+            explosion->object().SetActive(true);
+            explosion->PlayFX();
+        }
+    }
     // The bar catches up with a hit at the next one.
     if (engine::Slider* bar = HealthBar()) bar->SetValueWithoutNotify(static_cast<float>(health));
     if (isDead) return;

@@ -1,7 +1,10 @@
 #pragma once
-// The player's vehicle as something enemy guns hurt: its hit points, its health bar, and the
-// death event the level template wires to the level's loss. The bar shows the hit points
+// The player's vehicle as something enemy guns hurt: its hit points, its health bar, the
+// explosions rockets set off on it, and the death event the level template wires to the
+// level's loss (and to the explosion of its end). The bar shows the hit points
 // before each hit, so it trails one hit behind.
+
+#include <vector>
 
 #include "enemies/ObjectCollision.h"
 #include "engine/EventList.h"
@@ -14,6 +17,7 @@ class Slider;
 namespace game {
 
 class CharacterInterfaceController;
+class FXPoolObject;
 
 class CharacterCollision : public ObjectCollision {
     GUNWALE_COMPONENT(CharacterCollision)
@@ -23,6 +27,8 @@ class CharacterCollision : public ObjectCollision {
     engine::Handle<game::CharacterInterfaceController> CharacterInterfaceController;
     engine::Handle<engine::BoxCollider> CollisionTrigger;  // the vehicle's contact volume
     engine::EventList OnDeadEvent;
+    // Explosions mounted on the vehicle; one plays at every rocket hit.
+    std::vector<engine::Handle<FXPoolObject>> ExplosionsParticles;
 
     void DeclareFields(engine::Fields& f) override;
 

@@ -1,10 +1,15 @@
 #include "shooting/Bullet.h"
 
 #include "core/GameConstants.h"
+#include "core/GameStateController.h"
+#include "effects/FXPool.h"
+#include "effects/FXPoolObject.h"
 #include "enemies/ObjectCollision.h"
+#include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace game {
 
@@ -62,9 +67,18 @@ void Bullet::OnTriggerContact(engine::SceneObject& other) {
     ObjectCollision* target = other.GetComponent<ObjectCollision>();
     if (!target || target->EntityType == gunData->EntityType) return;
     target->OnBulletEnter(gunData->BulletDamage, *gunData);
-    // The impact effect of a player's bullet comes from the effect pool.
+    if (gunData->EntityType != GameConstants::EntityTypes::enemy) ShowImpact();
     if (basicBullet) basicBullet->SetActive(false);
     if (rocketBullet) rocketBullet->SetActive(false);
+}
+
+void Bullet::ShowImpact() {
+    GameStateController* hub = GameStateController::GameStateControllerInstance.Get();
+    if (!hub) return;  // a bullet tried out on its own
+    FXPoolObject& impact = hub->FXPool->GetImpactEffect();
+    impact.node().SetPosition(node().Position());
+    impact.object().SetActive(true);
+    impact.pSystem->Play();
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ protected:
 private:
     engine::Routine LifeRoutine();
     void HideLooks();
+    // A player's hit shows an impact from the hub's effect pool where the bullet is.
+    void ShowImpact();
 
     engine::Handle<engine::SceneObject> impactPrefab;  // carried for designers; impacts are pooled
     float lifeTime = 5;

@@ -4,9 +4,11 @@
 #include "core/GameStateController.h"
 #include "core/SaveLoadContorller.h"
 #include "engine/Haptics.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "shooting/ShellPool.h"
 
 namespace game {
 
@@ -28,6 +30,12 @@ void CharacterGunShooting::OnShoot() {
     SoundPlayer->PlaySound();
     PlayShotHaptic();
     if (weaponAnimator) weaponAnimator->SetTrigger("Shoot");
+    SetFX();
+}
+
+void CharacterGunShooting::SetFX() {
+    if (!shellSpawn) return;
+    gameStateController().ShellPool->PlaceShell(shellSpawn->Position(), shellScale);
 }
 
 void CharacterGunShooting::PlayShotHaptic() {

@@ -28,6 +28,8 @@ class CharacterGunShooting : public GunShooting {
 protected:
     // The player's vibration setting decides whether the pulse is felt.
     void PlayShotHaptic();
+    // A spent case out of the shell exit, when the gun has one.
+    void SetFX();
 
 private:
     engine::Handle<engine::Node> shellSpawn;  // where spent shells fly from; may be absent

@@ -48,6 +48,7 @@ void MultiMuzzleCharacterGunShooting::OnShoot() {
     SoundPlayer->PlaySound();
     if (currentAnimator) currentAnimator->SetTrigger("Shoot");
     PlayShotHaptic();
+    SetFX();
     // Every muzzle fires parallel to the main one.
     bullet.node().SetPosition(currentBulletSpawnPos->Position());
     bullet.node().SetRotation(BulletSpawnPos->Rotation());

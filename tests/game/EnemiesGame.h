@@ -61,6 +61,22 @@ constexpr const char* kRifle = R"({"name": "TestRifle", "type": "GunData", "fiel
   "EntityType": "enemy", "ShootingDelayMin": 0.5, "ShootingDelayMax": 0.5, "BulletSpeed": 50,
   "BulletDamage": 1}})";
 
+// Where a transport of `type` finds its wreck.
+inline std::string WreckField(const std::string& type) {
+    return type == "BoatEnemyTransport" ? R"("boatRagdollPrefab": {"template": "TestBoatWreck"})"
+                                        : R"("ragdollPrefabs": [{"template": "TestPlaneWreck"}])";
+}
+
+// Wrecks that stay a second, the boat's drifting off by its own gate.
+constexpr const char* kBoatWreck = R"({"root": {
+  "components": [{"type": "BoatRagdoll", "fields": {"destroyDelay": 1, "RagdollPoolObject": "",
+                                                    "RagdollTR": "", "MeshTR": "Mesh"}}],
+  "children": [{"name": "Mesh"}]
+}})";
+constexpr const char* kPlaneWreck = R"({"root": {
+  "components": [{"type": "AirplaneRagdoll", "fields": {"destroyDelay": 1}}]
+}})";
+
 // A transport template of `type` ("BoatEnemyTransport") on paths of `pathType`, with `crew`
 // soldiers aboard.
 inline std::string TransportJson(const std::string& type, const std::string& pathType, int crew) {
@@ -76,7 +92,8 @@ inline std::string TransportJson(const std::string& type, const std::string& pat
            type + R"(", "fields": {
     "ObjectTR": "", "MeshTR": "Mesh", "moveSpeed": 0.1, "rotationSpeed": 0.1,
     "pathType": ")" +
-           pathType + R"(", "EnemyTransportCollision": "Mesh", "SoundPlayer": "Engine",
+           pathType + R"(", "EnemyTransportCollision": "Mesh", "SoundPlayer": "Engine", )" +
+           WreckField(type) + R"(,
     "enemiesInTransport": [)" +
            refs + R"(]}},
     {"type": "PoolSoundPlayer", "fields": {"Clips": ["hit"], "MaxSoundVolume": 0.6}}],
@@ -138,6 +155,8 @@ protected:
         spec.assets = {kRifle};
         engine::ContentSource source = small_game::SmallGameContent(spec);
         source.Add("templates/TestSoldier.json", kSoldier);
+        source.Add("templates/TestBoatWreck.json", kBoatWreck);
+        source.Add("templates/TestPlaneWreck.json", kPlaneWreck);
         source.Add("templates/TestBoat.json",
                    TransportJson("BoatEnemyTransport", "groundEnemy", boatCrew));
         source.Add("templates/TestPlane.json",

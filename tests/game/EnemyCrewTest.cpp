@@ -4,6 +4,7 @@
 
 #include "EnemiesGame.h"
 #include "audio/PoolSoundPlayer.h"
+#include "effects/BoatRagdoll.h"
 #include "enemies/BoatEnemyTransport.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyCollision.h"
@@ -36,6 +37,7 @@ public:
         deaths.push_back(_isTransportDestroyed);
         BoatEnemyTransport::OnEmemyTransportKilled(_isTransportDestroyed);
     }
+    using BoatEnemyTransport::boatRagdollPrefab;
 };
 
 struct Kills {
@@ -60,6 +62,8 @@ protected:
         engine::SceneObject& mesh = scene.CreateObject("Mesh", &root);
         auto& boat = root.AddComponent<RecordingBoat>();
         boat.pathType = type;
+        boat.boatRagdollPrefab =
+            content.content->FindTemplate("TestBoatWreck")->GetComponent<BoatRagdoll>();
         boat.ObjectTR = root.node();
         boat.MeshTR = mesh.node();
         auto& collision = mesh.AddComponent<EnemyTransportCollision>();

@@ -42,14 +42,14 @@ TEST_F(EnemySpawn, OneAtOnceOneADelayLaterThenOnlyIntoFreedPathsUpToTheGoal) {
     // Each death frees a path that a later attempt fills.
     for (int spawned = 3; spawned <= 5; ++spawned) {
         ShootToPieces(*Alive().front());
-        RunSeconds(0.1f);
+        RunGameSeconds(0.1f);
         EXPECT_EQ(Alive().size(), 1u);
-        RunSeconds(3);
+        RunGameSeconds(3);
         EXPECT_EQ(Alive().size(), 2u) << "spawn " << spawned;
         EXPECT_EQ(spawner().SpawnedCount(), spawned);
     }
     ShootToPieces(*Alive().front());
-    RunSeconds(7);
+    RunGameSeconds(7);
     EXPECT_EQ(Alive().size(), 1u) << "the quota is spent";
     EXPECT_EQ(spawner().SpawnedCount(), 5);
     EXPECT_FALSE(hub().isGameEnd) << "four deaths of five";
@@ -112,7 +112,7 @@ TEST_F(EnemySpawn, AirAndWaterPathsNeverSwapTransports) {
     Press("UI/Menu/StartButton");
     int checked = 0;
     for (int round = 0; round < 30; ++round) {
-        RunSeconds(0.1f);
+        RunGameSeconds(0.1f);
         for (EnemyTransport* transport : Alive()) {
             EXPECT_EQ(transport->pathType, transport->Path->pathType);
             ++checked;

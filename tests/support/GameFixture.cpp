@@ -60,6 +60,12 @@ void GameFixture::RunSeconds(float seconds, float frame) {
         scene.Frame(frame);
 }
 
+void GameFixture::RunGameSeconds(float seconds, float frame) {
+    const double until = scene.time().time + seconds - 1e-6;
+    while (scene.time().time < until)
+        scene.Frame(frame);
+}
+
 void GameFixture::PlayUntilLive() {
     Press("UI/Menu/StartButton");
     RunSeconds(hub().MainCameraBrain->DefaultBlendTime() + 0.1f);

@@ -54,6 +54,9 @@ protected:
     void Press(const std::string& path);
 
     void RunSeconds(float seconds, float frame = 1.0f / 60);
+    // Frames until `seconds` of game time have passed, however slow time runs (a kill's slow
+    // motion stretches half a second of game time to a second).
+    void RunGameSeconds(float seconds, float frame = 1.0f / 60);
     // Start, then wait out the camera blend so the level is live.
     void PlayUntilLive();
     void KillTransports(int count);

@@ -8,6 +8,7 @@
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "FilterGroups.h"
+#include "JointState.h"
 #include "engine/Node.h"
 
 namespace engine::detail {
@@ -184,6 +185,9 @@ void BodyState::Enter(btDiscreteDynamicsWorld& world, const btTransform& frame) 
 
 void BodyState::Leave(btDiscreteDynamicsWorld& world) {
     if (!inWorld) return;
+    // Bullet would go on solving a constraint on a body that is gone.
+    while (!joints.empty())
+        joints.back()->Release(world);
     // A body that only changes kind keeps moving; one that goes off forgets (see Rigidbody).
     owner.pending_.velocity = ToVec3(body.getLinearVelocity());
     owner.pending_.angularVelocity = ToVec3(body.getAngularVelocity());

@@ -20,6 +20,7 @@ namespace engine::detail {
 
 class PhysicsSimulation;
 struct ColliderState;
+struct JointState;
 
 // The settings a body was last given, to notice what game code changed between steps.
 struct BodySettings {
@@ -56,6 +57,7 @@ struct BodyState {
     btCompoundShape compound;
     btRigidBody body;
     std::vector<ColliderState*> colliders;  // attached, solid and trigger alike
+    std::vector<JointState*> joints;        // holding this body in the world
     bool live = false;
     bool inWorld = false;
     bool inWorldSolid = false;  // entered with solid colliders, so it collides

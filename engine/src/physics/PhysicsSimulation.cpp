@@ -7,6 +7,7 @@
 #include "BulletMath.h"
 #include "ColliderState.h"
 #include "FilterGroups.h"
+#include "JointState.h"
 #include "SweptSphere.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -36,6 +37,11 @@ PhysicsSimulation::PhysicsSimulation() {
 
 PhysicsSimulation::~PhysicsSimulation() {
     // Components may outlive the world during teardown; they must find nothing to undo.
+    for (JointState* joint : joints_) {
+        joint->Release(worlds_.dynamics);
+        joint->simulation = nullptr;
+        joint->index = -1;
+    }
     for (BodyState* body : bodies_) {
         body->Leave(worlds_.dynamics);
         body->live = false;
@@ -260,6 +266,25 @@ void PhysicsSimulation::PlaceBodiesInDepthOrder() {
         bodies_[i]->index = static_cast<int>(i);
 }
 
+// ---- joints ---------------------------------------------------------------------------------
+
+void PhysicsSimulation::AddJoint(Joint& joint) {
+    auto& state = joint.state_;
+    if (!state) state = std::make_unique<JointState>(joint);
+    if (state->simulation) return;
+    state->simulation = this;
+    state->index = static_cast<int>(joints_.size());
+    joints_.push_back(state.get());
+}
+
+void PhysicsSimulation::RemoveJoint(Joint& joint) {
+    JointState* state = joint.state_.get();
+    if (!state || state->simulation != this) return;
+    state->Release(worlds_.dynamics);
+    RemoveAt(joints_, *state);
+    state->simulation = nullptr;
+}
+
 // ---- the step -------------------------------------------------------------------------------
 
 void PhysicsSimulation::Step(Scene& scene, float stepSeconds) {
@@ -278,6 +303,9 @@ void PhysicsSimulation::Step(Scene& scene, float stepSeconds) {
         body->BeforeStep(worlds_.dynamics, gravity, stepSeconds);
         anyInWorld |= body->inWorld;
     }
+    // Bodies are in place: joints take hold of, or let go of, the bodies as they stand.
+    for (JointState* joint : joints_)
+        joint->BeforeStep(worlds_.dynamics);
     if (anyInWorld) {
         RefreshSolidBounds();
         worlds_.dynamics.stepSimulation(stepSeconds, 0);

@@ -10,12 +10,14 @@
 #include "LayerFilter.h"
 #include "TriggerContacts.h"
 #include "engine/Math.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine::detail {
 
 struct BodyState;
 struct ColliderState;
+struct JointState;
 
 class PhysicsSimulation {
 public:
@@ -33,6 +35,9 @@ public:
 
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
+
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
 
     void Step(Scene& scene, float stepSeconds);
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
@@ -60,7 +65,8 @@ private:
     BulletWorlds worlds_;
     // Every collider with Bullet objects in the query world, live or parked.
     std::vector<ColliderState*> colliders_;
-    std::vector<BodyState*> bodies_;  // live bodies, parents before children
+    std::vector<BodyState*> bodies_;   // live bodies, parents before children
+    std::vector<JointState*> joints_;  // live joints
     TriggerContacts contacts_;
     // What swept movers are swept against; stale once any other collider moved, came or went.
     ColliderGrid grid_;

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentTypes.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ void RegisterPhysicsTypes(ContentTypes& types) {
     types.AddComponent<SphereCollider>();
     types.AddComponent<CapsuleCollider>();
     types.AddComponent<Rigidbody>();
+    types.AddComponent<HingeJoint>();
+    types.AddComponent<ConeTwistJoint>();
 }
 
 }  // namespace engine

@@ -64,6 +64,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint;
     friend class Rigidbody;
     detail::PhysicsSimulation& Simulation() { return *simulation_; }
 

@@ -17,6 +17,7 @@ namespace engine {
 
 namespace detail {
 struct BodyState;
+struct JointState;
 class PhysicsSimulation;
 }  // namespace detail
 
@@ -69,6 +70,7 @@ protected:
 
 private:
     friend struct detail::BodyState;
+    friend struct detail::JointState;
     friend class detail::PhysicsSimulation;
 
     bool InWorld() const;
