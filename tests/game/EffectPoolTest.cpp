@@ -14,7 +14,11 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/ParticleSystem.h"
+#include "levels/Level.h"
+#include "player/CharacterTransport.h"
+#include "player/GameCamera.h"
 #include "support/GameFixture.h"
 
 using namespace game;
@@ -172,8 +176,51 @@ TEST_F(EffectPoolFixture, WithoutALifeTimeAnEffectPlaysOnlyWhenToldAndStaysOn) {
 }
 
 namespace {
-class HubPools : public game_fixture::GameFixture {};
+class HubPools : public game_fixture::GameFixture {
+protected:
+    // A level with the player's boat and its camera, which explosions shake.
+    void LaunchWithBoat() {
+        small_game::LevelSpec level{"Sea"};
+        level.levelFields = R"("CharacterTransport": "Boat")";
+        level.children = R"(
+    {"name": "Boat", "components": [
+      {"type": "CharacterTransport", "fields": {"GameCamera": "Boat", "CharacterCollision": "Boat",
+        "SoliderMesh": "Boat/Sailor", "WeaponsMesh": "Boat/Weapons",
+        "MinigunStand": "Boat/Stand", "MinigunSoliderMesh": "Boat/Stand"}},
+      {"type": "GameCamera", "fields": {"virtualCamera": "Boat/Camera",
+        "ZoomInValue": 40, "ZoomOutValue": 60}},
+      {"type": "BoxCollider", "fields": {"isTrigger": true}},
+      {"type": "CharacterCollision", "fields": {"EntityType": "player", "CollisionTrigger": "Boat"}}],
+     "children": [
+      {"name": "Camera", "components": [{"type": "VirtualCamera", "fields": {"priority": 5}}]},
+      {"name": "Sailor"}, {"name": "Weapons"}, {"name": "Stand"}]})";
+        spec.levels = {level};
+        Launch();
+        PlayUntilLive();
+    }
+    float shake() const {
+        return level().CharacterTransport->GameCamera->virtualCamera->noiseAmplitudeGain;
+    }
+};
 }  // namespace
+
+TEST_F(HubPools, EveryExplosionShakesThePlayersCameraForAQuarterSecondEvenOneThatFails) {
+    LaunchWithBoat();
+    FXPool& effects = *hub().FXPool;
+    for (int explosion = 0; explosion < 2; ++explosion) {
+        effects.PlayExplosion({0, 0, 30});
+        EXPECT_EQ(shake(), 1) << "explosion " << explosion;
+        RunSeconds(0.2f);
+        EXPECT_EQ(shake(), 1);
+        RunSeconds(0.1f);
+        EXPECT_EQ(shake(), 0) << "a quarter second each, not added up";
+    }
+    effects.AutoExpand = false;
+    for (const auto& element : effects.Pool)
+        element->object().SetActive(true);
+    EXPECT_THROW(effects.GetFreeElement(), std::runtime_error);
+    EXPECT_EQ(shake(), 1) << "shaken first";
+}
 
 TEST_F(HubPools, ALoadSwitchesEveryPooledEffectAndRagdollOffAndEmptiesTheHolder) {
     Launch();

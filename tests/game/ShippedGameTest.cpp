@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody.h"
+
+#include "shooting/ShellPool.h"
+
+#include "effects/FXPoolObject.h"
+
+#include "effects/FXPool.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +99,42 @@ TEST_F(ShippedGame, APlayerShotHitsAnEnemyThroughThePhysicsWorld) {
     EXPECT_EQ(hull.health, 100 - shots * gun.GunData->BulletDamage)
         << "every bullet hits once, none passes through";
     EXPECT_EQ(bullets.size(), placed) << "the first shots take placed bullets, copying none";
+}
+
+TEST_F(ShippedGame, EveryShotThrowsASpentCaseAndEveryHitSparksWhereItLands) {
+    LaunchShipped();
+    PlayUntilLive();
+    game::CharacterGunShooting& gun = *level().CharacterGunMovement->CurrentGun();
+    level().CharacterGunMovement->SetEnabled(false);
+    const Vec3 ahead = gun.BulletSpawnPos->Position() + gun.BulletSpawnPos->Forward() * 30.0f;
+    engine::SceneObject& boat = scene.CreateObject("enemy boat");
+    boat.node().SetPosition(ahead);
+    boat.AddComponent<engine::BoxCollider>().size = {3, 3, 3};
+    auto& hull = boat.AddComponent<game::ObjectCollision>();
+    hull.EntityType = GameConstants::EntityTypes::enemy;
+    hull.health = 100;
+
+    gun.StartShooting(ahead);
+    RunSeconds(0.5f);
+    gun.StopShooting();
+    RunSeconds(0.1f);
+    const int shots = (100 - hull.health) / gun.GunData->BulletDamage;
+    ASSERT_GT(shots, 1);
+    int cases = 0;
+    for (const auto& shell : hub().ShellPool->shellPool) {
+        if (!shell->object().ActiveSelf()) continue;
+        ++cases;
+        EXPECT_LT(glm::distance(shell->node().Position(), gun.node().Position()), 3.0f)
+            << "a case falls by the gun";
+    }
+    EXPECT_GE(cases, shots) << "one case per shot";
+    int sparks = 0;
+    for (const auto& impact : hub().FXPool->impactPool) {
+        if (!impact->object().ActiveInHierarchy()) continue;
+        ++sparks;
+        EXPECT_LT(glm::distance(impact->node().Position(), ahead), 3.0f) << "on the hull";
+    }
+    EXPECT_GE(sparks, 1);
 }
 
 TEST_F(ShippedGame, WinningWalksTheShippedLevelListAndWrapsToTheFirst) {

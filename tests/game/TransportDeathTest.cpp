@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/ParticleSystem.h"
 
 using namespace game;
 
@@ -71,6 +72,8 @@ TEST_F(TransportDeath, ABoatShotToPiecesExplodesDropsItsCrewAndLeavesADriftingWr
     boat.EnemyTransportCollision->OnBulletEnter(1000, PlayerGun());
     ASSERT_EQ(Playing().size(), 1u);
     EXPECT_EQ(Playing()[0]->node().Position(), at);
+    ASSERT_GT(Playing()[0]->pSystem->ParticleCount(), 0) << "it bursts at once";
+    EXPECT_EQ(Playing()[0]->pSystem->Particles()[0].position, at) << "and there";
     ASSERT_EQ(Fallen().size(), 2u);
     for (size_t i = 0; i < 2; ++i)
         EXPECT_EQ(Fallen()[i]->node().Position(), crewAt[i]);

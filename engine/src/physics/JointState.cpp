@@ -57,26 +57,42 @@ void JointState::Hold(btDiscreteDynamicsWorld& world, BodyState& a, BodyState& b
     const Vec3 direction = node.Rotation() * owner.axis;
     if (glm::length(direction) < 1e-6f) return;
     const bool hinge = owner.Kind() == JointKind::Hinge;
-    const btTransform world_frame = FrameAlong(origin, direction, hinge ? 2 : 0);
-    const btTransform inA = a.body.getWorldTransform().inverse() * world_frame;
-    const btTransform inB = b.body.getWorldTransform().inverse() * world_frame;
-    if (hinge) {
-        const auto& joint = static_cast<const HingeJoint&>(owner);
-        auto made = std::make_unique<btHingeConstraint>(a.body, b.body, inA, inB);
-        made->setLimit(glm::radians(joint.lowerLimit), glm::radians(joint.upperLimit));
-        constraint = std::move(made);
-    } else {
-        const auto& joint = static_cast<const ConeTwistJoint&>(owner);
-        auto made = std::make_unique<btConeTwistConstraint>(a.body, b.body, inA, inB);
-        const btScalar swing = glm::radians(std::max(joint.swingLimit, 0.0f));
-        made->setLimit(swing, swing, glm::radians(std::max(joint.twistLimit, 0.0f)));
-        constraint = std::move(made);
-    }
+    const btTransform worldFrame = FrameAlong(origin, direction, hinge ? 2 : 0);
+    const btTransform inA = a.body.getWorldTransform().inverse() * worldFrame;
+    const btTransform inB = b.body.getWorldTransform().inverse() * worldFrame;
+    Prepare(a, b, inA, inB);
     world.addConstraint(constraint.get(), true);
     own = &a;
     other = &b;
     a.joints.push_back(this);
     b.joints.push_back(this);
+}
+
+void JointState::Prepare(BodyState& a, BodyState& b, const btTransform& inA,
+                         const btTransform& inB) {
+    const bool same = constraint && madeForOwn.Get() == &a.owner && madeForOther.Get() == &b.owner;
+    if (owner.Kind() == JointKind::Hinge) {
+        const auto& joint = static_cast<const HingeJoint&>(owner);
+        if (same) {
+            static_cast<btHingeConstraint&>(*constraint).setFrames(inA, inB);
+        } else {
+            constraint = std::make_unique<btHingeConstraint>(a.body, b.body, inA, inB);
+        }
+        static_cast<btHingeConstraint&>(*constraint)
+            .setLimit(glm::radians(joint.lowerLimit), glm::radians(joint.upperLimit));
+    } else {
+        const auto& joint = static_cast<const ConeTwistJoint&>(owner);
+        if (same) {
+            static_cast<btConeTwistConstraint&>(*constraint).setFrames(inA, inB);
+        } else {
+            constraint = std::make_unique<btConeTwistConstraint>(a.body, b.body, inA, inB);
+        }
+        const btScalar swing = glm::radians(std::max(joint.swingLimit, 0.0f));
+        static_cast<btConeTwistConstraint&>(*constraint)
+            .setLimit(swing, swing, glm::radians(std::max(joint.twistLimit, 0.0f)));
+    }
+    madeForOwn = a.owner;
+    madeForOther = b.owner;
 }
 
 void JointState::Release(btDiscreteDynamicsWorld& world) {
@@ -86,7 +102,6 @@ void JointState::Release(btDiscreteDynamicsWorld& world) {
     std::erase(other->joints, this);
     own = nullptr;
     other = nullptr;
-    constraint.reset();
 }
 
 }  // namespace engine::detail

@@ -7,7 +7,9 @@
 
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 
+#include "engine/Handle.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
 
 class btDiscreteDynamicsWorld;
 
@@ -29,7 +31,10 @@ struct JointState {
 
     Joint& owner;
     PhysicsSimulation* simulation = nullptr;  // set while the joint is live
+    // Kept when the joint lets go, and taken up again for the same two bodies, so a pooled
+    // ragdoll falling anew asks the heap for nothing here.
     std::unique_ptr<btTypedConstraint> constraint;
+    Handle<Rigidbody> madeForOwn, madeForOther;
     BodyState* own = nullptr;  // both set exactly while the constraint is in the world
     BodyState* other = nullptr;
     int index = -1;  // in the simulation's list
@@ -37,6 +42,8 @@ struct JointState {
 private:
     static BodyState* InWorld(Rigidbody* body);
     void Hold(btDiscreteDynamicsWorld& world, BodyState& a, BodyState& b);
+    // The constraint for `a` and `b` with these frames: the kept one, or a new one.
+    void Prepare(BodyState& a, BodyState& b, const btTransform& inA, const btTransform& inB);
 };
 
 }  // namespace engine::detail

@@ -20,6 +20,7 @@ void ParticleSystem::DeclareFields(Fields& f) {
     f("rate", rate);
     f("lifetime", lifetime);
     f("speed", speed);
+    f("speedVariation", speedVariation).Range(0, 1);
     f("spread", spread);
     f("size", size);
     f("startColor", startColor);
@@ -114,7 +115,8 @@ void ParticleSystem::EmitOne() {
     if (count_ >= kCapacity) return;
     Particle& p = particles_[size_t(count_++)];
     p.position = node().Position();
-    p.velocity = RandomDirection() * speed;
+    const float slower = speedVariation > 0 ? random().Range(0.0f, speedVariation) : 0;
+    p.velocity = RandomDirection() * (speed * (1 - slower));
     p.age = 0;
 }
 

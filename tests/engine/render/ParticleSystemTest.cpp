@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -110,6 +111,24 @@ TEST(RenderParticles, ParticlesLeaveWithinTheSpreadAlongForwardAndFall) {
     jet.object.node().SetEulerAngles({0, 90, 0});
     jet.system->Play();
     EXPECT_NEAR(glm::distance(jet.system->Particles()[4].velocity, Vec3(5, 0, 0)), 0, 1e-4f);
+}
+
+TEST(RenderParticles, AVariedBurstFillsABallUpToItsSpeed) {
+    Emitter e([](ParticleSystem& p) {
+        p.burst = 200;
+        p.speed = 10;
+        p.speedVariation = 0.6f;
+        p.spread = 180;
+    });
+    float slowest = 10, fastest = 0;
+    for (const Particle& p : e.system->Particles()) {
+        slowest = std::min(slowest, glm::length(p.velocity));
+        fastest = std::max(fastest, glm::length(p.velocity));
+    }
+    EXPECT_GE(slowest, 4 - 1e-4f);
+    EXPECT_LT(slowest, 5) << "some come close to the slowest allowed";
+    EXPECT_LE(fastest, 10 + 1e-4f);
+    EXPECT_GT(fastest, 9);
 }
 
 TEST(RenderParticles, TheSameSeedThrowsTheSameSparks) {

@@ -35,8 +35,11 @@ class ParticleSystem : public Component {
     float rate = 10;     // particles per second during a cycle
     float lifetime = 1;  // seconds each particle lives
     float speed = 5;     // world units per second at birth
-    float spread = 25;   // degrees off the forward axis, at most; 180 throws every way
-    float size = 0.4f;   // world units across
+    // Up to this share of `speed` is taken off each particle at random, so a burst fills a
+    // ball instead of spreading as one shell.
+    float speedVariation = 0;
+    float spread = 25;  // degrees off the forward axis, at most; 180 throws every way
+    float size = 0.4f;  // world units across
     Color startColor;
     Color endColor{1, 1, 1, 0};  // reached as a particle dies
     float gravity = 0;           // downward acceleration, world units per second squared
