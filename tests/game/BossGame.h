@@ -234,6 +234,8 @@ protected:
         spec.assets.push_back(kTorpedoData);
         engine::ContentSource source = small_game::SmallGameContent(spec);
         source.Add("templates/TestSoldier.json", enemies_game::kSoldier);
+        source.Add("templates/TestBoatWreck.json", enemies_game::kBoatWreck);
+        source.Add("templates/TestPlaneWreck.json", enemies_game::kPlaneWreck);
         source.Add("templates/TestBoat.json",
                    enemies_game::TransportJson("BoatEnemyTransport", "groundEnemy", boatCrew));
         source.Add("templates/TestPlane.json",
