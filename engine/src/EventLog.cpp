@@ -50,6 +50,9 @@ void EventLog::Record(const GameEvent& event) {
     }
     hash_ = HashIn(HashIn(hash_, line), "\n");
     WriteLine(line);
+    // The oldest half goes at once, so the memory stays bounded at a cost spread thin.
+    if (lines_.size() >= kKeptLines)
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kKeptLines / 2));
     lines_.push_back(std::move(line));
 }
 

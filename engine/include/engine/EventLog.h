@@ -25,13 +25,17 @@ public:
     explicit EventLog(const Scene& scene) : scene_(&scene) {}
     ~EventLog() override;
 
+    // Lines kept in memory: a long session writes the rest to its file and the hash only.
+    static constexpr size_t kKeptLines = 8192;
+
     // Appends "FRAME: " and the event's line (GameEvent::ToLine); one event, one line.
     void Record(const GameEvent& event);
+    // The latest lines, up to kKeptLines, oldest first.
     const std::vector<std::string>& Lines() const { return lines_; }
     // 64-bit FNV-1a over every line, each followed by '\n': the same on every machine.
     uint64_t Hash() const { return hash_; }
 
-    // Writes the lines so far, and every later one, to `path`; throws std::runtime_error
+    // Writes the lines kept so far, and every later one, to `path`; throws std::runtime_error
     // naming the file and the system's reason if it cannot be created.
     void ToFile(const std::filesystem::path& path);
     // Pushes what was written to the file; also done when the log goes. Throws

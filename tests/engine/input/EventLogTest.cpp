@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -63,6 +64,30 @@ TEST(EventLog, WritesEveryLineToItsFile) {
         log.Record(GameEvent("after_it"));
     }  // the scene goes, and with it the log, flushing
     EXPECT_EQ(support::ReadFile(path), "0: before_the_file\n1: after_it\n");
+}
+
+// A long session keeps only its latest lines in memory; the file and the hash have them all.
+TEST(EventLog, KeepsItsLatestLinesInMemoryAndEveryLineInItsFileAndHash) {
+    support::TempFolder folder;
+    const fs::path path = folder / "events.log";
+    const size_t recorded = EventLog::kKeptLines * 3 + 5;
+    std::vector<std::string> names;
+    {
+        Scene scene;
+        EventLog& log = EventLog::For(scene);
+        log.ToFile(path);
+        for (size_t i = 0; i < recorded; ++i) {
+            names.push_back("event_" + std::to_string(i));
+            log.Record(GameEvent(names.back()));
+        }
+        EXPECT_LE(log.Lines().size(), EventLog::kKeptLines);
+        EXPECT_GE(log.Lines().size(), EventLog::kKeptLines / 2);
+        EXPECT_EQ(log.Lines().back(), "0: " + names.back());
+        EXPECT_EQ(log.Hash(), HashOf(names));
+    }
+    const std::string file = support::ReadFile(path);
+    EXPECT_EQ(static_cast<size_t>(std::count(file.begin(), file.end(), '\n')), recorded);
+    EXPECT_TRUE(file.starts_with("0: event_0\n"));
 }
 
 TEST(EventLog, AFileThatCannotBeCreatedIsNamed) {
